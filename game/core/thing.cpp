@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/achievements/achievement_controller.h"
 #include "game/core/button_script.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing_container.h"
@@ -80,6 +81,9 @@ void Thing::Upgrade() {
             thingComplete = 1;
             (*clips)[kStandardClip].wrapMode = engine::WrapMode::Loop;
             store.SetInt(keys::kThingComplete, 1);
+            if (auto* achievements = app().FindObjectOfType<AchievementController>())
+                achievements->IncreaseCompleteCount();
+            uic->UpdateSilhouettes();
         }
     }
     clips->Play(kStandardClip);

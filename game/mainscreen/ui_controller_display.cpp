@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/achievements/achievement_controller.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/language/quote_screen.h"
@@ -103,7 +104,7 @@ void UIController::Update() {
         StartRoutine(FadeOutNotifDotsIndicator(), "FadeOutNotifDotsIndicator");
     }
 
-    // The dot high score of the achievements joins here once they exist.
+    achievementCtrl->IncreaseNotificationDotHighScore(c);
 
     if (btn->IsInteractable() && countdownBig) {
         CountdownBig(false);
@@ -115,6 +116,7 @@ void UIController::Update() {
         countdown->activeSelf())
         CountdownActive(false);
 
+    RecolourMissed();
     BackKey();
 }
 
@@ -157,9 +159,10 @@ void UIController::WiggleThing() {
     if (!clips.IsPlaying()) {
         clips.Play("Wiggle");
         soundCtrl->Play("Wiggle");
-        // Counting the tap for the achievements joins here once they exist.
+        achievementCtrl->IncreasePressCount();
     }
     if (a.store().GetInt(keys::kThingComplete) == 1) {
+        achievementCtrl->IncreasePressCount();
         engine::GameObject& burst =
             a.Instantiate(particlesPrefab, &canv->gameObject(), "Particles");
         burst.SetSiblingIndex(thing->gameObject().GetSiblingIndex() + 1);

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/achievements/achievement.h"
+#include "game/achievements/achievement_controller.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/language/translation.h"
@@ -78,6 +80,7 @@ void UIController::Start() {
     notificationAchievement = achievementNotificationScreen->GetChild(0);
     achievementNotificationScreen->SetActive(false);
     helpScreenOpen = false;
+    achievementCtrl = a.FindObjectOfType<AchievementController>();
     notificationDotsIndicator = a.Find("NotificationDotsIndicator");
     notificationDotsIndicator->SetActive(false);
     canv = a.FindObjectOfType<engine::Canvas>();
@@ -91,6 +94,10 @@ void UIController::Start() {
     if (store.GetInt(keys::kThingComplete) == 0) complete->SetActive(false);
     escapeBtn->SetActive(false);
     inputField->gameObject().SetActive(store.GetInt(keys::kFirstTime) == 0);
+    if (store.GetInt(keys::kDarkmode) == 1) EnableDarkMode();
+    UpdateSilhouettes();
+    for (auto* achievement : a.FindObjectsOfType<Achievement>())
+        achievement->gameObject().GetChild(1)->GetComponent<engine::Text>()->fontSize = 40;
     FindDisplayParts();
 }
 

@@ -75,6 +75,8 @@ std::set<std::string> keysTheGameUses() {
                                   "cakeInfo",
                                   "reset",
                                   "resetInfo",
+                                  "resetAll",
+                                  "resetAllInfo",
                                   "minigame",
                                   "darkMode",
                                   "language",
