@@ -133,6 +133,8 @@ void Thing::AdjustThingSize() {
 }
 
 void Thing::SwapDarkHeartSprites() {
+    // The theme can be applied at start-up before this Thing's own start-up found its sets.
+    if (!thingCtn.TryGet()) thingCtn = app().FindObjectOfType<ThingContainer>();
     int position = 0;
     for (std::size_t i = 0; i < sprites.size(); ++i)
         if (sprites[i] == shownSprite()) {

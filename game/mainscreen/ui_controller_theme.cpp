@@ -36,6 +36,12 @@ std::vector<engine::Text*> LabelsUnder(engine::GameObject& object) {
     return object.GetComponentsInChildren<engine::Text>();
 }
 
+// The label of an object: its own, or (as on a banner) its first child's, shown or not.
+engine::Text& LabelOn(engine::GameObject& object) {
+    if (auto* own = object.GetComponent<engine::Text>()) return *own;
+    return *object.GetComponentInChildren<engine::Text>(true);
+}
+
 bool UnderAButton(const engine::GameObject& object) {
     return object.GetComponentInParent<engine::Button>() != nullptr;
 }
@@ -82,8 +88,8 @@ void UIController::ApplyTheme(const Theme& theme) {
     if (auto* camera = engine::Camera::Main(a))
         camera->backgroundColor = theme.pick(kDarkGrey, bright);
     for (auto& dot : notifications) dot->color = theme.pick(kWhite, notificationDotColor);
-    notificationDotsIndicator->GetComponent<engine::Text>()->color = theme.pick(kWhite, textColor);
-    complete->GetComponent<engine::Text>()->color = theme.pick(kWhite, textColor);
+    LabelOn(*notificationDotsIndicator).color = theme.pick(kWhite, textColor);
+    LabelOn(*complete).color = theme.pick(kWhite, textColor);
     countdown->GetChild(0)->GetComponent<engine::Text>()->color =
         theme.pick(kAccentBlue, countdownColor);
     countdown->GetChild(1)->GetComponent<engine::Text>()->color = theme.pick(kLightBlue, untilColor);
