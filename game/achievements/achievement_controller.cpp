@@ -72,20 +72,20 @@ constexpr Rule KeyIsOne(const char* key) {
 
 using C = AchievementController;
 constexpr std::array<Rule, AchievementController::kCount> kRules{{
-    {Test::Always},                           // 0
-    AtLeast(&C::timesHeartCompleted, 1),      // 1
-    AtLeast(&C::timesButterflyCompleted, 1),  // 2
-    AtLeast(&C::timesKimonCompleted, 1),      // 3
-    AtLeast(&C::timesFlowerCompleted, 1),     // 4
-    AtLeast(&C::timesEggCompleted, 1),        // 5
-    AtLeast(&C::timesCakeCompleted, 1),       // 6
-    AtLeast(&C::timesHeartPressed, 10),       // 7
-    AtLeast(&C::timesButterflyPressed, 50),   // 8
-    AtLeast(&C::timesFlowerPressed, 10),      // 9
-    AtLeast(&C::timesKimonPressed, 92),       // 10
-    AtLeast(&C::timesHeartPressed, 100),      // 11
-    AtLeast(&C::timesHeartPressed, 1000),     // 12
-    KeyIsOne(keys::kDarkmodeDiscovered),      // 13
+    {Test::Always},                                // 0
+    AtLeast(&C::timesHeartCompleted, 1),           // 1
+    AtLeast(&C::timesButterflyCompleted, 1),       // 2
+    AtLeast(&C::timesKimonCompleted, 1),           // 3
+    AtLeast(&C::timesFlowerCompleted, 1),          // 4
+    AtLeast(&C::timesEggCompleted, 1),             // 5
+    AtLeast(&C::timesCakeCompleted, 1),            // 6
+    AtLeast(&C::timesHeartPressed, 10),            // 7
+    AtLeast(&C::timesButterflyPressed, 50),        // 8
+    AtLeast(&C::timesFlowerPressed, 10),           // 9
+    AtLeast(&C::timesKimonPressed, 92),            // 10
+    AtLeast(&C::timesHeartPressed, 100),           // 11
+    AtLeast(&C::timesHeartPressed, 1000),          // 12
+    KeyIsOne(keys::kDarkmodeDiscovered),           // 13
     KeyIsOne(keys::kResetAllAchievementAchieved),  // 14
     {Test::LongWait},                              // 15
     {Test::LongWaitComplete},                      // 16

@@ -67,7 +67,8 @@ void UIController::PlayAchievementComplete() {
 }
 
 engine::Routine UIController::DeactivateAchievementNotifScreen() {
-    engine::Until markDone{[this] { return !Clips(*notificationAchievement->GetChild(3)).IsPlaying(); }};
+    engine::Until markDone{
+        [this] { return !Clips(*notificationAchievement->GetChild(3)).IsPlaying(); }};
     co_await markDone;
     Clips(*achievementNotificationScreen).Play("AchievementScreenFade");
     if (auto* indicator = app().Find(kIndicator))

@@ -92,7 +92,8 @@ void UIController::ApplyTheme(const Theme& theme) {
     LabelOn(*complete).color = theme.pick(kWhite, textColor);
     countdown->GetChild(0)->GetComponent<engine::Text>()->color =
         theme.pick(kAccentBlue, countdownColor);
-    countdown->GetChild(1)->GetComponent<engine::Text>()->color = theme.pick(kLightBlue, untilColor);
+    countdown->GetChild(1)->GetComponent<engine::Text>()->color =
+        theme.pick(kLightBlue, untilColor);
 
     for (auto* button : a.FindObjectsOfType<engine::Button>()) {
         engine::GameObject& object = button->gameObject();
@@ -111,14 +112,16 @@ void UIController::ApplyTheme(const Theme& theme) {
     ImageOn(*helpScreen).color = theme.pick(kDarkGrey, bright);
     ImageOn(*helpScreen->GetChild(3)).color = theme.pick(kDarkGrey, bright);
     for (auto* label : LabelsUnder(*helpScreen))
-        if (theme.dark || !UnderAButton(label->gameObject())) label->color = theme.pick(kWhite, textColor);
+        if (theme.dark || !UnderAButton(label->gameObject()))
+            label->color = theme.pick(kWhite, textColor);
 
     ImageOn(*achievementsScreen).color = theme.pick(kDarkGrey, bright);
     ImageOn(*achievementsScreen->GetChild(3)).color = theme.pick(kDarkGrey, bright);
     for (auto* achievement : a.FindObjectsOfType<Achievement>())
         ImageOn(achievement->gameObject()).color = theme.pick(kBlack, achievementColor);
     for (auto* label : LabelsUnder(*achievementsScreen))
-        if (theme.dark || !UnderAButton(label->gameObject())) label->color = theme.pick(kWhite, textColor);
+        if (theme.dark || !UnderAButton(label->gameObject()))
+            label->color = theme.pick(kWhite, textColor);
 
     ImageOn(*achievementNotificationScreen).color = theme.pick(kDarkGrey, bright);
     ImageOn(*achievementNotificationScreen->GetChild(0)).color =
@@ -174,9 +177,9 @@ void UIController::ApplyTheme(const Theme& theme) {
     // The screens hidden now miss this pass; they take the theme when next shown.
     themeMissed_.clear();
     themeMissedDark_ = theme.dark;
-    for (engine::GameObject* screen : {achievementNotificationScreen.TryGet(), infoPanel.TryGet(),
-                                       helpScreen.TryGet(), achievementsScreen.TryGet(),
-                                       rateMessage.TryGet()})
+    for (engine::GameObject* screen :
+         {achievementNotificationScreen.TryGet(), infoPanel.TryGet(), helpScreen.TryGet(),
+          achievementsScreen.TryGet(), rateMessage.TryGet()})
         if (screen && !screen->activeInHierarchy()) themeMissed_.emplace_back(screen);
 }
 
@@ -216,8 +219,7 @@ void UIController::RecolourMissed() {
             ImageOn(*screen->GetChild(3)).color = theme.pick(kDarkGrey, bright);
             if (screen == achievementsScreen.TryGet())
                 for (auto* achievement : screen->GetComponentsInChildren<Achievement>())
-                    ImageOn(achievement->gameObject()).color =
-                        theme.pick(kBlack, achievementColor);
+                    ImageOn(achievement->gameObject()).color = theme.pick(kBlack, achievementColor);
             for (auto* label : LabelsUnder(*screen))
                 if (theme.dark || !UnderAButton(label->gameObject()))
                     label->color = theme.pick(kWhite, textColor);

@@ -72,13 +72,14 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     Localized(shareLabel, parts.texts, "achievementShare", 44, palette::kText).Bold();
 
     auto& clips = screen.Add<engine::Animation>();
-    clips.AddClip(Clip("AchievementGotten", 0.4f)
-                      .Position("", Curve<Vec2>{{0.0f, kAway}, {0.35f, {0, 0}, Ease::Out}})
-                      .Alpha("NotificationAchievementIndicator", Curve<float>{{0.0f, 1.0f}})
-                      .Scale("NotificationAchievementIndicator", Curve<Vec2>{{0.0f, {1, 1}}})
-                      .Scale("NotificationAchievement", Curve<Vec2>{{0.0f, {0.8f, 0.8f}},
-                                                                    {0.2f, {0.8f, 0.8f}},
-                                                                    {0.4f, {1, 1}, Ease::BackOut}}));
+    clips.AddClip(
+        Clip("AchievementGotten", 0.4f)
+            .Position("", Curve<Vec2>{{0.0f, kAway}, {0.35f, {0, 0}, Ease::Out}})
+            .Alpha("NotificationAchievementIndicator", Curve<float>{{0.0f, 1.0f}})
+            .Scale("NotificationAchievementIndicator", Curve<Vec2>{{0.0f, {1, 1}}})
+            .Scale("NotificationAchievement",
+                   Curve<Vec2>{
+                       {0.0f, {0.8f, 0.8f}}, {0.2f, {0.8f, 0.8f}}, {0.4f, {1, 1}, Ease::BackOut}}));
     clips.AddClip(Clip("AchievementScreenFade", 0.3f)
                       .Position("", Curve<Vec2>{{0.0f, {0, 0}}, {0.3f, kAway, Ease::InOut}}));
 }

@@ -1,13 +1,13 @@
 #include <array>
 
 #include "engine/anim/animation.h"
+#include "engine/core/app.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievement_controller.h"
 #include "game/achievements/achievement_look.h"
-#include "engine/core/app.h"
-#include "engine/ui/image.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
@@ -70,19 +70,56 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
 // Each achievement's picture, by family: the kind it asks to tap or complete, a dot for dot
 // records, a calendar for streaks, the moon for the theme, and so on.
 constexpr std::array<const char*, kAchievements> kIcons{{
-    "first",          "complete_heart",  "complete_butterfly", "complete_kimon",
-    "complete_flower", "complete_egg",   "complete_cake",      "tap_heart",
-    "tap_butterfly",  "tap_flower",      "tap_kimon",          "tap_heart",
-    "tap_heart",      "moon",            "reset_all",          "wait",
-    "wait_complete",  "complete_heart",  "dots",               "tap_egg",
-    "tap_butterfly",  "tap_kimon",       "dots",               "tap_heart",
-    "complete_kimon", "dark_heart",      "tap_flower",         "dots",
-    "complete_flower", "complete_egg",   "complete_cake",      "tap_cake",
-    "tap_butterfly",  "tap_kimon",       "complete_heart",     "complete_butterfly",
-    "tap_egg",        "complete_heart",  "complete_kimon",     "tap_cake",
-    "tap_egg",        "tap_flower",      "dots",               "streak",
-    "tap_cake",       "tap_flower",      "dots",               "streak",
-    "reset_thing",    "share",
+    "first",
+    "complete_heart",
+    "complete_butterfly",
+    "complete_kimon",
+    "complete_flower",
+    "complete_egg",
+    "complete_cake",
+    "tap_heart",
+    "tap_butterfly",
+    "tap_flower",
+    "tap_kimon",
+    "tap_heart",
+    "tap_heart",
+    "moon",
+    "reset_all",
+    "wait",
+    "wait_complete",
+    "complete_heart",
+    "dots",
+    "tap_egg",
+    "tap_butterfly",
+    "tap_kimon",
+    "dots",
+    "tap_heart",
+    "complete_kimon",
+    "dark_heart",
+    "tap_flower",
+    "dots",
+    "complete_flower",
+    "complete_egg",
+    "complete_cake",
+    "tap_cake",
+    "tap_butterfly",
+    "tap_kimon",
+    "complete_heart",
+    "complete_butterfly",
+    "tap_egg",
+    "complete_heart",
+    "complete_kimon",
+    "tap_cake",
+    "tap_egg",
+    "tap_flower",
+    "dots",
+    "streak",
+    "tap_cake",
+    "tap_flower",
+    "dots",
+    "streak",
+    "reset_thing",
+    "share",
 }};
 
 }  // namespace
@@ -156,8 +193,8 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     ui::Node title(*screen.object().FindChild("AchievementsTitle"));
     title.Size(kWidth - kCounterWidth - 24, 110);
     title.Get<engine::Text>().alignment = TextAnchor::MiddleLeft;
-    ui::Node counter = At(screen, "AchievementsCounter", 1080 - kMargin - kCounterWidth, 75,
-                          kCounterWidth, 80);
+    ui::Node counter =
+        At(screen, "AchievementsCounter", 1080 - kMargin - kCounterWidth, 75, kCounterWidth, 80);
     counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft);
     ui::Node count = counter.Child("Count");
     count.Fill(12, 0, 12, 6).Text("0 / 50", 40, palette::kText).Bold();
@@ -167,8 +204,8 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     auto& controller = ui::Node(canvas, "AchievementController").Add<AchievementController>();
     for (int i = 0; i < kAchievements; ++i) {
-        ui::Node card = AchievementCard(parts, content, "Achievement" + std::to_string(i), i, 0,
-                                        0, kWidth, true);
+        ui::Node card = AchievementCard(parts, content, "Achievement" + std::to_string(i), i, 0, 0,
+                                        kWidth, true);
         controller.achievements.emplace_back(&card.object());
     }
 
