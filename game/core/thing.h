@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/sprite.h"
+#include "game/core/thing_kinds.h"
 
 namespace quillory {
 
@@ -23,7 +24,7 @@ public:
     float n = 1.0f;  // the stage shown, from 1
     engine::Ref<UIController> uic;
     engine::Ref<ThingContainer> thingCtn;
-    const engine::Vec2 defaultThingSize{1100.0f, 1100.0f};
+    const engine::Vec2 defaultThingSize = kDefaultThingSize;
 
     void Start() override;
     void Update() override;
