@@ -8,10 +8,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/button_script.h"
+#include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
-#include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
 
@@ -30,7 +30,7 @@ void Thing::Start() {
     days = store.GetInt(keys::kDays);
     timesButtonPressed = store.GetInt(keys::kTimesButtonPressed);
     thingComplete = store.GetInt(keys::kThingComplete);
-    uic = app().FindObjectOfType<UIController>();
+    uic = app().FindObjectOfType<MainScreen>();
     thingCtn = app().FindObjectOfType<ThingContainer>();
     if (store.GetInt(keys::kFirstTime) != 0) {
         n = store.GetFloat(keys::kN);
@@ -100,7 +100,7 @@ void Thing::Reset() {
     timesButtonPressed = 0;
     thingComplete = 0;
     n = 1.0f;
-    uic->inputField->gameObject().SetActive(true);
+    uic->ShowWaitEntry();
     uic->CountdownActive(false);
     if (auto* button = app().Find("Button"))
         button->GetComponent<engine::Button>()->SetInteractable(false);

@@ -10,7 +10,7 @@
 
 namespace quillory {
 
-class UIController;
+class MainScreen;
 class ThingContainer;
 
 // The picture in the middle of the main screen that grows one stage per evolve press that
@@ -22,7 +22,7 @@ public:
     std::int32_t timesButtonPressed = 0;
     std::int32_t thingComplete = 0;
     float n = 1.0f;  // the stage shown, from 1
-    engine::Ref<UIController> uic;
+    engine::Ref<MainScreen> uic;
     engine::Ref<ThingContainer> thingCtn;
     const engine::Vec2 defaultThingSize = kDefaultThingSize;
 

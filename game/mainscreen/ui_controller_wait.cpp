@@ -100,6 +100,10 @@ void UIController::CountdownActive(bool active) {
     }
 }
 
+void UIController::ShowWaitEntry() {
+    inputField->gameObject().SetActive(true);
+}
+
 void UIController::ButtonInteractable(bool interactable) {
     btn->SetInteractable(interactable);
 }
