@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/core/achievements.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class UIController;
 // The fifty achievements of the main scene: the counters of taps, completions, waiting dots and
 // daily streaks that feed them, the rules checked every frame, and the unlock that the
 // notification screen shows until the player confirms it.
-class AchievementController : public engine::Component {
+class AchievementController : public Achievements {
 public:
     static constexpr int kCount = 50;
 
@@ -51,12 +52,15 @@ public:
     void Update() override;
 
     // Events reported by the main screen and the Thing.
-    void IncreasePressCount();
-    void IncreaseCompleteCount();
-    void IncreaseNotificationDotHighScore(std::int32_t notifAmount);
+    void IncreasePressCount() override;
+    void IncreaseCompleteCount() override;
+    void IncreaseNotificationDotHighScore(std::int32_t notifAmount) override;
     // Throws every achievement and counter away and starts the Thing over; bound to the
     // confirmed full-reset control.
-    void ResetAllAchievements();
+    void ResetAllAchievements() override;
+    const std::vector<engine::Ref<engine::GameObject>>& Entries() const override {
+        return achievements;
+    }
 
     // The rules, checked in index order once per frame.
     void UpdateAchievements();

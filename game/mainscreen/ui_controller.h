@@ -11,6 +11,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
+#include "game/core/main_screen.h"
+#include "game/language/language.h"
 
 namespace engine {
 class Animation;
@@ -24,14 +26,10 @@ class Text;
 
 namespace quillory {
 
-class AchievementController;
+class Achievements;
 class QuoteScreen;
 class SoundController;
 class Thing;
-
-// The languages the game speaks; any other device language is spoken to in English.
-enum class Language { English, German, French };
-const char* LanguageName(Language language);
 
 // "{h}h {m}min {s}s" until the next local midnight, in real time (so on the night the clocks
 // change it is an hour more or less than the wall clock suggests); parts truncated.
@@ -48,7 +46,7 @@ std::string CountdownText(const engine::LocalDateTime& now);
 //   ui_controller_theme.cpp       the bright and dark themes
 //   achievements/ui_controller_notification.cpp
 //                                 the achievement notification screen, the kind icons
-class UIController : public engine::Component {
+class UIController : public MainScreen {
 public:
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Text> errorMsg;
@@ -76,7 +74,7 @@ public:
     std::vector<engine::Ref<engine::Image>> menuIcons;  // set in the scene
     bool quoteScreenActive = true;
     std::vector<engine::Ref<engine::Image>> notifications;  // set in the scene
-    engine::Ref<AchievementController> achievementCtrl;
+    engine::Ref<Achievements> achievementCtrl;
     engine::Ref<engine::GameObject> notificationDotsIndicator;
     bool indicatorFadedOut = false;
     engine::ObjectBuilder particlesPrefab;  // set in the scene
@@ -103,15 +101,16 @@ public:
     // Wait entry and the Thing's banner.
     void EnterWaitDays();
     engine::Routine FlashError();
-    void PlayComplete();
-    void ButtonInteractable(bool interactable);
-    void CountdownActive(bool active);
+    void PlayComplete() override;
+    void ButtonInteractable(bool interactable) override;
+    void CountdownActive(bool active) override;
+    void ShowWaitEntry() override;
 
     // Countdown and dots.
     void CountdownBig(bool big);
     engine::Routine NotificationsAnimation();
     engine::Routine FadeOutNotifDotsIndicator();
-    void ButtonAnimation();
+    void ButtonAnimation() override;
     void WiggleThing();
     engine::Routine DestroyParticles(engine::Ref<engine::GameObject> particles);
 
@@ -131,7 +130,7 @@ public:
     void ModifyAchievementNotifScreen(engine::GameObject& achievedAchievement);
     engine::Routine AchievementNotificationAfterQuoteScreen();
     engine::Routine DeactivateAchievementNotifScreen();
-    void UpdateSilhouettes();
+    void UpdateSilhouettes() override;
 
     // Themes.
     void EnableDarkMode();

@@ -1,7 +1,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/achievements/achievement_controller.h"
+#include "game/core/achievements.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/mainscreen/ui_controller.h"

@@ -10,10 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/achievements/achievement_controller.h"
+#include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
-#include "game/language/quote_screen.h"
+#include "game/mainscreen/quote_screen.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 

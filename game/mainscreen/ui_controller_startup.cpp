@@ -5,8 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/achievements/achievement.h"
-#include "game/achievements/achievement_controller.h"
+#include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/language/translation.h"
@@ -14,18 +13,6 @@
 #include "game/services/sound_controller.h"
 
 namespace quillory {
-
-const char* LanguageName(Language language) {
-    switch (language) {
-        case Language::German:
-            return "German";
-        case Language::French:
-            return "French";
-        case Language::English:
-            break;
-    }
-    return "English";
-}
 
 namespace {
 
@@ -80,7 +67,7 @@ void UIController::Start() {
     notificationAchievement = achievementNotificationScreen->GetChild(0);
     achievementNotificationScreen->SetActive(false);
     helpScreenOpen = false;
-    achievementCtrl = a.FindObjectOfType<AchievementController>();
+    achievementCtrl = a.FindObjectOfType<Achievements>();
     notificationDotsIndicator = a.Find("NotificationDotsIndicator");
     notificationDotsIndicator->SetActive(false);
     canv = a.FindObjectOfType<engine::Canvas>();
@@ -96,8 +83,8 @@ void UIController::Start() {
     inputField->gameObject().SetActive(store.GetInt(keys::kFirstTime) == 0);
     if (store.GetInt(keys::kDarkmode) == 1) EnableDarkMode();
     UpdateSilhouettes();
-    for (auto* achievement : a.FindObjectsOfType<Achievement>())
-        achievement->gameObject().GetChild(1)->GetComponent<engine::Text>()->fontSize = 40;
+    for (const auto& achievement : achievementCtrl->Entries())
+        achievement->GetChild(1)->GetComponent<engine::Text>()->fontSize = 40;
     FindDisplayParts();
 }
 

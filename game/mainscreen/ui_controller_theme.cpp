@@ -5,7 +5,7 @@
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
-#include "game/achievements/achievement.h"
+#include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
@@ -117,8 +117,9 @@ void UIController::ApplyTheme(const Theme& theme) {
 
     ImageOn(*achievementsScreen).color = theme.pick(kDarkGrey, bright);
     ImageOn(*achievementsScreen->GetChild(3)).color = theme.pick(kDarkGrey, bright);
-    for (auto* achievement : a.FindObjectsOfType<Achievement>())
-        ImageOn(achievement->gameObject()).color = theme.pick(kBlack, achievementColor);
+    for (const auto& achievement : achievementCtrl->Entries())
+        if (achievement->activeInHierarchy())
+            ImageOn(*achievement).color = theme.pick(kBlack, achievementColor);
     for (auto* label : LabelsUnder(*achievementsScreen))
         if (theme.dark || !UnderAButton(label->gameObject()))
             label->color = theme.pick(kWhite, textColor);
@@ -218,8 +219,8 @@ void UIController::RecolourMissed() {
             ImageOn(*screen).color = theme.pick(kDarkGrey, bright);
             ImageOn(*screen->GetChild(3)).color = theme.pick(kDarkGrey, bright);
             if (screen == achievementsScreen.TryGet())
-                for (auto* achievement : screen->GetComponentsInChildren<Achievement>())
-                    ImageOn(achievement->gameObject()).color = theme.pick(kBlack, achievementColor);
+                for (const auto& achievement : achievementCtrl->Entries())
+                    ImageOn(*achievement).color = theme.pick(kBlack, achievementColor);
             for (auto* label : LabelsUnder(*screen))
                 if (theme.dark || !UnderAButton(label->gameObject()))
                     label->color = theme.pick(kWhite, textColor);
