@@ -32,6 +32,17 @@ void AchievementProgress::Start() {
 }
 
 void AchievementProgress::Update() {
+    const engine::Color text = label_->color;
+    const bool lightText = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b > 0.5f;
+    if (lightText != lightText_) {
+        lightText_ = lightText;
+        if (lightText) {
+            brightPill_ = pill->color;
+            pill->color = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+        } else if (brightPill_) {
+            pill->color = *brightPill_;
+        }
+    }
     auto* controller = achievements_.TryGet();
     if (!controller) return;
     int earned = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -30,9 +33,11 @@ private:
     int earned_ = -1;
 };
 
-// "12 / 50" on the achievements screen's header.
+// "12 / 50" on the achievements screen's header, on a pill that stays behind the label in
+// both themes: its bright colour under dark text, black under the dark theme's white.
 class AchievementProgress : public engine::Component {
 public:
+    engine::Ref<engine::Image> pill;  // set in the scene
     void Start() override;
     void Update() override;
 
@@ -40,6 +45,8 @@ private:
     engine::Ref<AchievementController> achievements_;
     engine::Ref<engine::Text> label_;
     int shown_ = -1;
+    bool lightText_ = false;
+    std::optional<engine::Color> brightPill_;
 };
 
 }  // namespace quillory

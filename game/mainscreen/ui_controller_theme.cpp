@@ -175,6 +175,10 @@ void UIController::ApplyTheme(const Theme& theme) {
         if (auto labels = LabelsUnder(*a.Find("HelpButton")); !labels.empty())
             labels.front()->color = kBlack;
 
+    // The title over the main screen stands on the background itself: without this it would
+    // be plum on the dark grey.
+    if (auto* header = a.Find("Header")) LabelOn(*header).color = theme.pick(kWhite, textColor);
+
     // The screens hidden now miss this pass; they take the theme when next shown.
     themeMissed_.clear();
     themeMissedDark_ = theme.dark;

@@ -58,7 +58,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
             .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.3f, {0.6f, 0.6f}, Ease::Out}}));
 
     ui::Node confirm = Centred(screen, "ConfirmAchievementButton", 600, 150, -290);
-    confirm.Image("sprites/ui/pill_button.svg", palette::kCoral)
+    confirm.Image("sprites/ui/pill_button.svg", palette::kCoralButton)
         .Button(confirmed)
         .Tag("PersistentButton");
     ui::Node ok = confirm.Child("Label");

@@ -147,7 +147,7 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
     button.Anchor(ui::anchor::Bottom)
         .Size(600, 180)
         .Pos(0, kEvolveCentre)
-        .Image("sprites/ui/pill_button.svg", palette::kCoral)
+        .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
         .Tag("PersistentButton");
     ButtonScript& script = button.Add<ButtonScript>();
     button.Button([&script] { script.UpgradeThing(); });

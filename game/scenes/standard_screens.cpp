@@ -198,7 +198,7 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft);
     ui::Node count = counter.Child("Count");
     count.Fill(12, 0, 12, 6).Text("0 / 50", 40, palette::kText).Bold();
-    count.Add<AchievementProgress>();
+    count.Add<AchievementProgress>().pill = &counter.Get<engine::Image>();
 
     ui::Node content =
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
