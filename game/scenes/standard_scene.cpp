@@ -126,8 +126,7 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
         .Pos(0, kFieldCentre)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
         .Outline({0.0f, 0.0f, 0.0f, 0.129f}, {2, -2})
-        .InputField(parts.texts["waitPlaceholder"], 52, palette::kText,
-                    {0.227f, 0.204f, 0.251f, 0.45f})
+        .InputField(parts.texts["waitPlaceholder"], 52, palette::kText, palette::kSoftText)
         .CharacterLimit(9)
         .OnEndEdit([&uic](const std::string&) { uic.EnterWaitDays(); });
     ui::Node(*field.object().GetChild(0)).Add<Localize>("waitPlaceholder");

@@ -16,6 +16,7 @@
 #include "engine/ui/dump.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/thing.h"
 #include "game/launch.h"
 #include "game/mainscreen/ui_controller.h"
 
@@ -273,4 +274,13 @@ TEST_F(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     uic().ToggleDarkMode();
     Wait(0.1f);
     CheckEveryScreen("bright-again");
+
+    // The wait entry, between runs, in both themes. The evolve button is disabled then: a
+    // control that cannot be used is exempt from the contrast rule.
+    app().FindObjectOfType<quillory::Thing>()->Reset();
+    Wait(0.5f);
+    Check("bright-entry", {"Header", "InputField"});
+    uic().ToggleDarkMode();
+    Wait(0.5f);
+    Check("dark-entry", {"Header", "InputField"});
 }
