@@ -150,6 +150,8 @@ protected:
 
         const nlohmann::json ui = engine::DumpUi(app());
         int checkedLabels = 0, checkedControls = 0;
+        double lowest = 100.0;
+        float smallest = 10000.0f;
         for (const auto& element : ui) {
             const std::string names = element.value("names", "");
             if (!Under(names, roots)) continue;
@@ -158,6 +160,7 @@ protected:
             if (kind == "Button" || kind == "InputField") {
                 if (r.x >= kWidth || r.y >= kHeight || r.x + r.w <= 0 || r.y + r.h <= 0) continue;
                 ++checkedControls;
+                smallest = std::min(smallest, std::min(r.w, r.h));
                 EXPECT_GE(std::min(r.w, r.h), kMinControl) << names;
             }
             if (!element.contains("text") || element["text"].get<std::string>().empty()) continue;
@@ -176,13 +179,14 @@ protected:
             // The glyphs' cores, not their anti-aliased rims.
             std::sort(contrasts.begin(), contrasts.end());
             const double core = contrasts[contrasts.size() * 9 / 10];
+            lowest = std::min(lowest, core);
             EXPECT_GE(core, kMinContrast)
                 << names << " \"" << element["text"].get<std::string>() << "\"";
         }
         EXPECT_GT(checkedLabels, 0);
         if (std::getenv("QUILLORY_CONTRAST_SHOTS"))
-            std::printf("%s: %d labels, %d controls\n", state.c_str(), checkedLabels,
-                        checkedControls);
+            std::printf("%s: %d labels (lowest %.2f : 1), %d controls (smallest %.0f)\n",
+                        state.c_str(), checkedLabels, lowest, checkedControls, smallest);
     }
 
     void CheckEveryScreen(const std::string& theme) {
@@ -235,9 +239,8 @@ TEST_F(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     store.SetInt("timesButterflyCompleted", 1);
     Restart();
     // The quote screen, then its rating request; the first achievement's screen after it.
-    Wait(0.8f);
+    Wait(1.6f);  // the quotation, and the invitation to tap that follows it
     Check("bright-quote", {"QuoteScreen"});
-    Wait(0.6f);
     uic().RemoveQuoteScreen();
     Wait(1.0f);
     Check("bright-notification", {"AchievementNotificationScreen"});
@@ -258,9 +261,8 @@ TEST_F(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     app().store().SetInt("Achievement13", 0);
     app().store().SetInt("rateMessageDismissed", 0);
     Restart();
-    Wait(0.8f);
+    Wait(1.6f);
     Check("dark-start-quote", {"QuoteScreen"});
-    Wait(0.6f);
     uic().RemoveQuoteScreen();
     Wait(1.0f);
     Check("dark-start-notification", {"AchievementNotificationScreen"});
@@ -275,8 +277,8 @@ TEST_F(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     Wait(0.1f);
     CheckEveryScreen("bright-again");
 
-    // The wait entry, between runs, in both themes. The evolve button is disabled then: a
-    // control that cannot be used is exempt from the contrast rule.
+    // The wait entry, between runs, in both themes. The evolve button is disabled then (a
+    // control that cannot be used need not stand out) and is left out.
     app().FindObjectOfType<quillory::Thing>()->Reset();
     Wait(0.5f);
     Check("bright-entry", {"Header", "InputField"});
