@@ -172,9 +172,8 @@ class RunningClock final : public engine::Clock {
 public:
     explicit RunningClock(const engine::LocalDateTime& start)
         : startInstant_(engine::InstantOf(start)), started_(SDL_GetTicks64()) {}
-    engine::LocalDateTime Now() const override {
-        return engine::LocalTimeAt(startInstant_ +
-                                   static_cast<std::int64_t>(SDL_GetTicks64() - started_));
+    std::int64_t Instant() const override {
+        return startInstant_ + static_cast<std::int64_t>(SDL_GetTicks64() - started_);
     }
 
 private:
