@@ -112,7 +112,7 @@ void Thing::Reset() {
     store.SetInt(keys::kThingComplete, 0);
     store.SetFloat(keys::kN, 1.0f);
     store.SetInt(keys::kFirstTime, 0);
-    store.SetString(keys::kLastDay, engine::FormatDate(app().clock().Today()));
+    StoreLastDay(store, app().clock().Read());
     if (auto* buttonScript = app().FindObjectOfType<ButtonScript>())
         buttonScript->daysSinceLast = 1;
     store.SetInt(keys::kDaysSinceLast, 1);

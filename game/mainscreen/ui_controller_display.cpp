@@ -53,9 +53,8 @@ std::string CountdownText(const engine::ClockReading& now) {
     // autumn names two instants an hour apart. The calendar's last day ends where it does.
     const engine::LocalDate last{engine::kMaxYear, 12, 31};
     const std::int64_t midnight =
-        now.local.date < last
-            ? engine::InstantOf({engine::AddDays(now.local.date, 1), 0, 0, 0, 0})
-            : engine::InstantOf({last, 23, 59, 59, 999}) + 1;
+        now.local.date < last ? engine::InstantOf({engine::AddDays(now.local.date, 1), 0, 0, 0, 0})
+                              : engine::InstantOf({last, 23, 59, 59, 999}) + 1;
     const std::int64_t ms = std::max<std::int64_t>(midnight - now.instant_ms, 0);
     const std::int64_t seconds = ms / 1000;
     char text[48];

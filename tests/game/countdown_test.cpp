@@ -1,37 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
 #include "engine/ui/text.h"
-#include "tests/game/game_fixture.h"
 #include "game/mainscreen/ui_controller.h"
+#include "tests/game/game_fixture.h"
+#include "tests/game/scoped_zone.h"
 
 namespace {
-
-class Zone {
-public:
-    explicit Zone(const char* tz) {
-        const char* old = std::getenv("TZ");
-        saved_ = old ? old : "";
-        had_ = old != nullptr;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~Zone() {
-        if (had_)
-            setenv("TZ", saved_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::string saved_;
-    bool had_ = false;
-};
 
 engine::LocalDateTime At(const char* text, int ms = 0) {
     auto t = *engine::ParseDateTime(text);
@@ -72,7 +48,7 @@ TEST(Countdown, ShowsTheRealTimeLeftUntilMidnight) {
         {"UTC", At("9999-12-31T23:00:00"), false, "1h 0min 0s"},
     };
     for (const auto& c : cases) {
-        Zone zone(c.zone);
+        ScopedZone zone(c.zone);
         const engine::ClockReading now = Reading(c.now, c.secondPass);
         if (c.secondPass) {
             ASSERT_EQ(now.local, c.now) << c.zone << ": not a repeated hour";
@@ -95,7 +71,7 @@ TEST_F(GameFixture, TheCountdownCountsTheRepeatedHourFromTheTrueInstant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
-        Zone zone(c.zone);
+        ScopedZone zone(c.zone);
         StartWithRun(7, 1, 0, 1.0f);
         session->clock().SetInstant(engine::InstantOf(At(c.wall)) + 3'600'000);
         session->Frames(1);
