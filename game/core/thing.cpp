@@ -107,6 +107,9 @@ void Thing::Reset() {
         button->GetComponent<engine::Button>()->SetInteractable(false);
     ShowStage(0);
     gameObject().GetComponent<engine::Animation>()->Stop();
+    // Stopping leaves the pose where the clip was (mid-glow, mid-wiggle): stand at rest.
+    gameObject().transform().scale = {1.0f, 1.0f};
+    gameObject().transform().rotation = 0.0f;
     store.SetInt(keys::kDays, 0);
     store.SetInt(keys::kTimesButtonPressed, 0);
     store.SetInt(keys::kThingComplete, 0);
