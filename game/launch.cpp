@@ -36,6 +36,8 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
                                   options.dpi > 0.0f ? options.dpi : 160.0f};
         platform.SetBackend(std::make_unique<engine::RecordingBackend>(
             *app, screen, options.deviceLanguage.empty() ? "English" : options.deviceLanguage));
+    } else if (options.platformBackend) {
+        platform.SetBackend(options.platformBackend(*app));
     }
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/platform/platform.h"
 #include "engine/testing/headless_session.h"
 
 namespace quillory {
@@ -21,6 +23,10 @@ struct LaunchOptions {
     float dpi = 0.0f;  // 0: ask the platform
     std::string scene = "Standard";
     bool headless = false;
+    // The device's own services (the desktop window's), installed before the first scene
+    // loads: its early start-up already asks them for the device language. Unset: the
+    // recording backend.
+    std::function<std::unique_ptr<engine::PlatformBackend>(engine::App&)> platformBackend;
 };
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
