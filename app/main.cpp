@@ -196,6 +196,7 @@ int RunHeadless(CommandLine& cl) {
         start);
     engine::headless::ScriptRunner runner(session, std::cout, std::cerr);
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
+    quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
     std::ifstream file(cl.script);
     if (!file) {

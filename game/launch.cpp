@@ -5,6 +5,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_renderer.h"
+#include "game/core/saved_keys.h"
 #include "game/scenes/scenes.h"
 
 namespace quillory {
@@ -44,6 +45,10 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     RegisterScenes(*app);
     app->LoadSceneNow(options.scene);
     return app;
+}
+
+void DeclareSavedKeys(engine::headless::ScriptRunner& runner) {
+    for (const char* key : keys::kFloatKeys) runner.DeclareFloatKey(key);
 }
 
 std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,

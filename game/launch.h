@@ -10,6 +10,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/platform.h"
 #include "engine/testing/headless_session.h"
+#include "engine/testing/script.h"
 
 namespace quillory {
 
@@ -31,6 +32,9 @@ struct LaunchOptions {
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed);
+
+// Tells the script driver which saved keys the game reads as floats.
+void DeclareSavedKeys(engine::headless::ScriptRunner& runner);
 
 // The game headless, as tests and benchmarks run it: on an emptied save folder, the device
 // clock starting at `now` (YYYY-MM-DDTHH:MM:SS).

@@ -35,4 +35,7 @@ inline constexpr const char* kResettedCompleteThing = "resettedCompleteThing";  
 inline constexpr const char* kResetAllAchievementAchieved = "resetAllAchievementAchieved";  // I
 inline constexpr const char* kShared = "shared";  // I share sheet opened
 
+// The keys the game reads as floats (every other number is an int).
+inline constexpr const char* kFloatKeys[] = {kN};
+
 }  // namespace quillory::keys

@@ -11,10 +11,14 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/store/save_lock.h"
+#include "engine/testing/script.h"
+#include "game/launch.h"
+#include "tests/game/game_fixture.h"
 
 extern char** environ;
 
@@ -25,9 +29,10 @@ struct GameRun {
     std::string err;
 };
 
-// Runs the game with `args`, the test's environment changed by `env` (an empty value unsets).
-GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                const std::filesystem::path& errFile) {
+// Runs `program` with `args`, the test's environment changed by `env` (an empty value unsets).
+GameRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::map<std::string, std::string>& env,
+                   const std::filesystem::path& errFile) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -36,7 +41,7 @@ GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string
     }
     for (const auto& [name, value] : env)
         if (!value.empty()) envText.push_back(name + "=" + value);
-    std::vector<std::string> argText{QUILLORY_BINARY};
+    std::vector<std::string> argText{program};
     argText.insert(argText.end(), args.begin(), args.end());
     auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> out;
@@ -62,6 +67,11 @@ GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string
     std::ifstream in(errFile);
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return run;
+}
+
+GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                const std::filesystem::path& errFile) {
+    return RunProgram(QUILLORY_BINARY, args, env, errFile);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -160,4 +170,29 @@ TEST(SaveFolderLock, IsHeldByOneHolderAtATimeAndFreedWithIt) {
     first.reset();
     EXPECT_TRUE(engine::SaveFolderLock::Acquire(dir, outcome, error));
     std::filesystem::remove_all(dir.parent_path().parent_path());
+}
+
+TEST_F(GameFixture, TheDriversSetPrefWritesTheStageAsTheFloatTheThingReads) {
+    std::ostringstream out, err;
+    engine::headless::ScriptRunner runner(*session, out, err);
+    quillory::DeclareSavedKeys(runner);
+    runner.RunLine("set pref n = 4");
+    EXPECT_EQ(app().store().GetFloat("n"), 4.0f);
+}
+
+TEST_F(LaunchFixture, TheScenarioRunnerLeavesNoSaveFolderBehind) {
+    { std::ofstream(dir / "pass.qs") << "#! --now 2027-03-01T09:00:00\nframes 2\n"; }
+    { std::ofstream(dir / "fail.qs") << "frames 2\nexpect pref days = 7\n"; }
+    std::filesystem::create_directories(dir / "tmp");
+    const std::pair<const char*, int> cases[] = {{"pass.qs", 0}, {"fail.qs", 1}};
+    for (const auto& [script, status] : cases) {
+        SCOPED_TRACE(script);
+        auto env = Desktop("en_GB.UTF-8");
+        env["TMPDIR"] = (dir / "tmp").string();
+        const GameRun run =
+            RunProgram(QUILLORY_TEST_DIR "/scenarios/run.sh",
+                       {QUILLORY_BINARY, (dir / script).string()}, env, dir / "err.txt");
+        EXPECT_EQ(run.status, status) << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp"));
+    }
 }
