@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/platform/platform.h"
@@ -28,7 +29,16 @@ struct LaunchOptions {
     // loads: its early start-up already asks them for the device language. Unset: the
     // recording backend.
     std::function<std::unique_ptr<engine::PlatformBackend>(engine::App&)> platformBackend;
+    // Where the art, texts and sounds are, first match wins; empty: the build tree's folders.
+    std::vector<std::filesystem::path> assetRoots;
 };
+
+// The asset folders of a build tree: the sources' assets/ and the generated ones (sounds).
+std::vector<std::filesystem::path> BuildTreeAssetRoots();
+
+// The assets of an installed game, found from its binary's folder (<prefix>/bin ->
+// <prefix>/share/quillory/assets), so an installed tree can be moved; empty when not installed.
+std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir);
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed);
