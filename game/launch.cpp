@@ -50,6 +50,10 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
             *app, screen, options.deviceLanguage.empty() ? "English" : options.deviceLanguage));
     } else if (options.platformBackend) {
         platform.SetBackend(options.platformBackend(*app));
+        // The first frame lays out for the window it will be drawn in, not the canvas's own size.
+        const engine::ScreenInfo screen = platform.screen();
+        app->Service<engine::FrameView>().outputSize = {static_cast<float>(screen.width),
+                                                        static_cast<float>(screen.height)};
     }
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 
