@@ -15,7 +15,7 @@ struct ClockReading;
 namespace quillory {
 
 class Thing;
-class UIController;
+class MainScreen;
 
 // Stores the reading's date as "lastDay" and its instant beside it: a later reading whose date
 // is earlier but whose instant is not came from a move to a zone further west, not from a
@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Button> btn;
     std::int32_t firstTime = 0;
     std::int32_t daysSinceLast = 0;
-    engine::Ref<UIController> uic;
+    engine::Ref<MainScreen> uic;
 
     void Start() override;
     void Update() override;
