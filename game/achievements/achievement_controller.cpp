@@ -1,6 +1,7 @@
 #include "game/achievements/achievement_controller.h"
 
 #include <array>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/anim/animation.h"
@@ -173,20 +174,23 @@ void AchievementController::Update() {
     UpdateAchievements();
 }
 
-void AchievementController::IncreasePressCount() {
+void AchievementController::CountForCurrentKind(std::size_t first) {
     const auto& index = KindIndex();
     auto it = index.find(app().store().GetString(keys::kCurrentThing));
     if (it == index.end()) return;
-    const SavedCounter& counter = kSavedCounters[kPressFirst + it->second];
-    app().store().SetInt(counter.key, ++(this->*counter.field));
+    const SavedCounter& counter = kSavedCounters[first + it->second];
+    std::int32_t& value = this->*counter.field;
+    // A counter only grows; one read from an edited save at the top stays there.
+    if (value < std::numeric_limits<std::int32_t>::max()) ++value;
+    app().store().SetInt(counter.key, value);
+}
+
+void AchievementController::IncreasePressCount() {
+    CountForCurrentKind(kPressFirst);
 }
 
 void AchievementController::IncreaseCompleteCount() {
-    const auto& index = KindIndex();
-    auto it = index.find(app().store().GetString(keys::kCurrentThing));
-    if (it == index.end()) return;
-    const SavedCounter& counter = kSavedCounters[kCompleteFirst + it->second];
-    app().store().SetInt(counter.key, ++(this->*counter.field));
+    CountForCurrentKind(kCompleteFirst);
 }
 
 void AchievementController::IncreaseNotificationDotHighScore(std::int32_t notifAmount) {

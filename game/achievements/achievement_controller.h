@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
 
 private:
     void LoadCounters();
+    // Adds one to the counter of the current kind among the seven from `first` (the taps or
+    // the completions) and saves it; a kind the counters do not know counts nothing.
+    void CountForCurrentKind(std::size_t first);
     void UpdateStreak();
     bool NotificationScreenActive() const;
 };

@@ -183,6 +183,11 @@ TEST_F(GameFixture, TapsCountForTheCurrentKindOnlyAndTheDotRecordIsSavedEveryFra
     EXPECT_EQ(store.GetInt("timesCakeCompleted"), 1);
     EXPECT_EQ(store.GetInt("timesCakePressed"), 0);
 
+    // A counter at the top of its range stays there.
+    c.timesCakeCompleted = 2147483647;
+    c.IncreaseCompleteCount();
+    EXPECT_EQ(store.GetInt("timesCakeCompleted"), 2147483647);
+
     c.notificationDotHighScore = 5;
     store.SetInt("notificationDotHighScore", 0);
     c.IncreaseNotificationDotHighScore(2);
