@@ -2,10 +2,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <stdlib.h>
 
 #include "app/version.h"
 #include "engine/calendar/clock.h"
@@ -22,7 +26,9 @@ namespace {
 
 const char* kUsage = R"(Usage: quillory [options]
 
-  --save-dir DIR            where the save file lives (default: the per-user data folder)
+  --save-dir DIR            where the save file lives (default: the per-user data folder;
+                            with --headless, a fresh temporary folder removed at the end,
+                            so a script never touches the player's save)
   --now YYYY-MM-DDTHH:MM:SS start the device clock at this local time
   --clock-offset +3d        move the device clock (d, h, m or s), to try the game across days
   --device-language NAME    pretend the device speaks NAME ("German", "French", ...)
@@ -101,6 +107,17 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
                              v->c_str());
                 return false;
             }
+            // The windowed game reads the clock every frame: an offset that leaves the
+            // calendar is refused now, not warned about sixty times a second.
+            try {
+                (void)engine::SystemClock(*offset).Now();
+            } catch (const engine::DateRangeError&) {
+                std::fprintf(stderr,
+                             "quillory: --clock-offset %s moves the clock outside the calendar "
+                             "(years %d to %d)\n",
+                             v->c_str(), engine::kMinYear, engine::kMaxYear);
+                return false;
+            }
             cl.offset = *offset;
         } else if (arg == "--device-language") {
             auto v = value();
@@ -146,8 +163,37 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     return true;
 }
 
+// A folder of its own for a headless run given no save folder, removed when the run ends.
+class TemporarySaveDir {
+public:
+    TemporarySaveDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    TemporarySaveDir(const TemporarySaveDir&) = delete;
+    TemporarySaveDir& operator=(const TemporarySaveDir&) = delete;
+    ~TemporarySaveDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 int RunHeadless(CommandLine& cl) {
-    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    // A script is a trial: without a folder named for it, it plays on a save of its own and
+    // never moves the dates of the player's.
+    std::optional<TemporarySaveDir> temporary;
+    if (cl.launch.saveDir.empty()) {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            std::fprintf(stderr, "quillory: cannot make a temporary save folder\n");
+            return 2;
+        }
+        cl.launch.saveDir = temporary->path();
+    }
     if (cl.launch.deviceLanguage.empty()) cl.launch.deviceLanguage = "English";
     const engine::LocalDateTime start = cl.now ? *cl.now : engine::SystemClock(cl.offset).Now();
     const quillory::LaunchOptions launch = cl.launch;
@@ -159,6 +205,11 @@ int RunHeadless(CommandLine& cl) {
     engine::headless::ScriptRunner runner(session, std::cout, std::cerr);
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
+    std::error_code ec;
+    if (std::filesystem::is_directory(cl.script, ec)) {
+        std::fprintf(stderr, "quillory: script %s is a folder, not a script\n", cl.script.c_str());
+        return 2;
+    }
     std::ifstream file(cl.script);
     if (!file) {
         std::fprintf(stderr, "quillory: cannot read script %s\n", cl.script.c_str());

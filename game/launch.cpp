@@ -5,6 +5,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_renderer.h"
+#include "game/core/saved_ranges.h"
 #include "game/scenes/scenes.h"
 
 namespace quillory {
@@ -21,7 +22,12 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     auto& assets = app->Service<engine::Assets>();
     assets.AddRoot(QUILLORY_ASSET_DIR);
     assets.AddRoot(QUILLORY_GENERATED_ASSET_DIR);
-    if (!options.saveDir.empty()) app->store().Open(options.saveDir / "save.json");
+    if (!options.saveDir.empty()) {
+        app->store().Open(options.saveDir / "save.json");
+        engine::App* opened = app.get();
+        MendSavedNumbers(app->store(),
+                         [opened](const std::string& text) { opened->log().Warning(text); });
+    }
 
     auto& audio = app->Service<engine::Audio>();
     audio.AddRoot(QUILLORY_GENERATED_ASSET_DIR);

@@ -130,9 +130,15 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
     runner.Register("hold", [press](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("hold OBJ SECONDS");
+        int frames = 0;
+        try {
+            frames = FramesForSeconds(a[1]);
+        } catch (const ScriptError& e) {
+            throw ScriptError(std::string("hold ") + e.what());
+        }
         press(r, TouchPoint(r.session().app(), Resolve(r.session().app(), a[0])));
-        const double seconds = std::stod(a[1]);
-        r.session().Frames(static_cast<int>(seconds / HeadlessSession::kFrameTime + 0.5) - 1);
+        // The press itself took one frame.
+        r.session().Frames(frames - 1);
     });
     runner.Register("release", [release](ScriptRunner& r, const auto&) { release(r); });
     runner.Register("wheel", [driver](ScriptRunner& r, const auto& a) {
@@ -221,7 +227,7 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
                               (selectable->IsInteractable() ? "" : "not ") + "interactable");
     });
     runner.Register("dump ui", [](ScriptRunner& r, const auto&) {
-        r.out() << DumpUi(r.session().app()).dump(2) << "\n";
+        r.out() << DumpJson(DumpUi(r.session().app())) << "\n";
     });
 }
 

@@ -43,9 +43,13 @@ constexpr float kErrorCentre = 455.0f;
 
 ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const std::string& kind, int count) {
     ThingContainer::SpriteSet set;
-    for (int i = 1; i <= count; ++i)
-        set.push_back(assets.LoadSprite("sprites/things/" + kind + "/" + kind + "_" +
-                                        std::to_string(i) + ".svg"));
+    for (int i = 1; i <= count; ++i) {
+        // A stage whose image is missing (warned once by the loader) still takes its place,
+        // so the series keeps its length and only its true last image completes the Thing.
+        engine::Sprite sprite = assets.LoadSprite("sprites/things/" + kind + "/" + kind + "_" +
+                                                  std::to_string(i) + ".svg");
+        set.push_back(sprite ? std::move(sprite) : assets.Placeholder());
+    }
     return set;
 }
 
