@@ -5,6 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
 
@@ -38,7 +39,8 @@ void ButtonScript::CheckDay() {
         const auto last = engine::ParseDate(store.GetString(keys::kLastDay));
         if (!last) throw std::invalid_argument("no date");
         if (*last < today) {
-            daysSinceLast = engine::DaysBetween(*last, today) + store.GetInt(keys::kDaysSinceLast);
+            daysSinceLast = SaturatingAdd(engine::DaysBetween(*last, today),
+                                          store.GetInt(keys::kDaysSinceLast));
         } else if (today < *last && store.GetInt(keys::kThingComplete) == 0) {
             if (store.GetInt(keys::kTimesButtonPressed) == 0 &&
                 store.GetInt(keys::kDaysSinceLast) == 1) {
