@@ -266,6 +266,17 @@ void ScriptRunner::RegisterBuiltins() {
         } else if (a.size() == 1) {
             auto offset = ParseClockOffset(a[0]);
             if (!offset) throw ScriptError("not a clock offset: " + a[0]);
+            // Tried on a copy first: a clock moved past the calendar would fail the game's
+            // every later frame instead of this line.
+            FakeClock trial = r.session().clock();
+            try {
+                trial.Shift(*offset);
+                (void)trial.Now();
+            } catch (const DateRangeError&) {
+                throw ScriptError(
+                    "clock " + a[0] + " moves the clock outside the calendar (years " +
+                    std::to_string(kMinYear) + " to " + std::to_string(kMaxYear) + ")");
+            }
             r.session().clock().Shift(*offset);
         } else {
             throw ScriptError("clock set YYYY-MM-DDTHH:MM:SS | clock +3d");
