@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!days) return 0;
     // A whole number reads back from its own text.
     if (engine::ParseWholeNumber(std::to_string(*days)) != days) std::abort();
-    for (const engine::LocalDate today :
-         {engine::LocalDate{2027, 3, 1}, engine::LocalDate{1, 1, 1}, engine::LocalDate{9999, 12, 31}}) {
+    for (const engine::LocalDate today : {engine::LocalDate{2027, 3, 1}, engine::LocalDate{1, 1, 1},
+                                          engine::LocalDate{9999, 12, 31}}) {
         try {
             const engine::LocalDate finish = engine::AddDays(today, *days);
             if (engine::DaysBetween(today, finish) != *days) std::abort();
