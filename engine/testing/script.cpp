@@ -157,6 +157,12 @@ std::optional<StoreValue> Stored(Store& store, const std::string& key) {
 
 }  // namespace
 
+double FiniteNumber(const std::string& text) {
+    const double value = ToNumber(text);
+    if (!std::isfinite(value)) throw ScriptError("not a finite number: " + text);
+    return value;
+}
+
 int FramesForSeconds(const std::string& text) {
     const double seconds = ToNumber(text);
     const double frames = seconds / HeadlessSession::kFrameTime;

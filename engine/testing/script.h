@@ -20,6 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A finite number as a script line writes it ("12", "-3.5", "1e2"); throws ScriptError
+// naming the text for anything else, NaN and infinities included.
+double FiniteNumber(const std::string& text);
+
 // Game time given in seconds as a count of 1/60 s frames, rounded to the nearest frame. Throws
 // ScriptError unless it is a finite number of seconds from 0 to what one line may run (the
 // frames of an int).

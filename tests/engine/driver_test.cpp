@@ -137,6 +137,10 @@ TEST_F(DriverFixture, LinesThatCannotMeanWhatTheySayFailWithTheirLineAndWhy) {
         {"clock +2147483647h", "outside the calendar"},
         {"clock -2147483648d", "outside the calendar"},
         {"hold Watcher 1e12", "more than one line can run"},
+        {"tap-at nan 3", "not a finite number"},
+        {"tap-at 1e39 3", "is beyond"},
+        {"tap-at x 3", "not a number"},
+        {"wheel Watcher inf", "not a finite number"},
         {"hold Watcher nan", "seconds of 0 or more"},
         {"hold Watcher -1", "seconds of 0 or more"},
     };
