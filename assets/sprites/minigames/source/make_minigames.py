@@ -12,7 +12,8 @@ palette, gradients from the top left, outlines in a darker shade of each shape's
   butterfly/good_flower.svg: a round, open bloom to catch;
   butterfly/bad_flower.svg: a wilted, thorny one to avoid — spiky where the good one is round,
   murky where it is bright.
-- kimon/kimon.svg: the kimon itself, without the Thing's sparkles; kimon/ball.svg: a ball.
+- kimon/kimon.svg: the kimon itself, without the Thing's sparkles and shadow; kimon/shadow.svg:
+  a soft round shadow, squashed flat under it in the scene; kimon/ball.svg: a ball.
 """
 
 import math
@@ -245,6 +246,12 @@ def ball():
     return doc
 
 
+def shadow():
+    doc = Doc("the soft shadow under the kimon")
+    doc.shadow(500, 500, 480, 480)
+    return doc
+
+
 def write(relative, doc):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -263,6 +270,7 @@ def main():
     write("butterfly/bad_flower.svg", bad_flower())
     write("kimon/kimon.svg", kimon_figure())
     write("kimon/ball.svg", ball())
+    write("kimon/shadow.svg", shadow())
 
 
 if __name__ == "__main__":
