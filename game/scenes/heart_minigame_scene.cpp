@@ -68,7 +68,7 @@ void BuildHeartMinigame(engine::Scene& scene) {
                                           std::to_string(static_cast<int>(kTimeLimit)));
     // Hung from the middle like the board, so the end can bring it to the centre whatever the
     // screen's height.
-    const float clockAbove = kBoardHeight / 2 - kBoardDrop + 40.0f + 85.0f;
+    const float clockAbove = kBoardHeight / 2 - kBoardDrop + 40.0f + 75.0f;
     clock.Anchor(ui::anchor::Center).Pos(0, clockAbove);
     auto& clockStates = clock.Add<engine::Animator>();
     clockStates.AddState("Playing", Clip("Playing", 0.01f));
@@ -98,7 +98,9 @@ void BuildHeartMinigame(engine::Scene& scene) {
             .Pos(x + kCardWidth / 2, -(y + kCardHeight / 2))
             .Image(back);
         Card& logic = card.Add<Card>();
-        card.Button([&logic] { logic.ButtonClicked(); });
+        // The turn is the card's answer to a tap; a tint that lingers on the last card tapped
+        // would only blur the faces.
+        card.Button([&logic] { logic.ButtonClicked(); }).NoTransition();
         card.Child("Face")
             .Fill(-20, 10, -20, 20)
             .Image(engine::Sprite{})

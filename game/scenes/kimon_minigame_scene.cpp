@@ -29,7 +29,8 @@ namespace {
 // second of fall) needs some aim and one dropped close to it hardly any.
 constexpr int kBalls = 10;
 constexpr float kGround = -2.6f;
-constexpr float kReach = 1.5f;  // how far either side of the middle it wanders
+constexpr float kReach = 1.3f;  // how far either side of the middle it wanders: a tall
+                                // phone is 4.6 units across
 constexpr float kKimonSize = 2.6f;
 constexpr float kBallSize = 1.0f;
 constexpr float kBallRadius = 0.35f;

@@ -8,9 +8,9 @@ namespace quillory::minigame {
 
 namespace {
 
-constexpr float kCorner = 40.0f;   // the button's distance from the screen's edges
-constexpr float kButton = 150.0f;  // as the main screen's menu button
-constexpr float kBadgeHeight = 170.0f;
+constexpr float kCorner = 40.0f;        // the button's distance from the screen's edges
+constexpr float kButton = 150.0f;       // as the main screen's menu button
+constexpr float kBadgeHeight = 150.0f;  // as tall as the exit button, level with it
 
 }  // namespace
 
@@ -46,7 +46,7 @@ ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text, 
     ui::Node badge(canvas.object(), std::move(name));
     badge.Anchor(ui::anchor::Top)
         .Size(width, kBadgeHeight)
-        .Pos(0, -(kCorner + kBadgeHeight / 2 - 10))
+        .Pos(0, -(kCorner + kBadgeHeight / 2))
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
         .RaycastTarget(false)
         .Text(std::move(text), 104, palette::kText)
