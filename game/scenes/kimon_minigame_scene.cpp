@@ -150,7 +150,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
         .Pivot(0.0f, 0.5f)
         .Size(130, 130)
         .Pos(122, 0)
-        .Text("x" + std::to_string(kBalls), 64, palette::kText, engine::TextAnchor::MiddleLeft)
+        .Text(BallsText(kBalls), 64, palette::kText, engine::TextAnchor::MiddleLeft)
         .Bold();
     count.Get<engine::Text>().raycastTarget = false;
 

@@ -11,11 +11,18 @@
 
 namespace quillory {
 
+std::string BallsText(int balls) {
+    // Appended rather than "x" + number, which g++ 12 warns about wrongly when optimising.
+    std::string text = "x";
+    text += std::to_string(balls);
+    return text;
+}
+
 void KimonMinigame::Start() {
     StartRoutine(AnimateKimon());
     canThrow = true;
     score = 0;
-    ballsText->text = "x" + std::to_string(balls);
+    ballsText->text = BallsText(balls);
 }
 
 void KimonMinigame::Update() {
@@ -25,7 +32,7 @@ void KimonMinigame::Update() {
     ball.transform().position = engine::Camera::Main(app())->ScreenToWorldPoint(*pointer);
     --balls;
     StartRoutine(DestroyBall(&ball));
-    ballsText->text = "x" + std::to_string(balls);
+    ballsText->text = BallsText(balls);
     if (balls == 0) StartRoutine(GameOver());
 }
 

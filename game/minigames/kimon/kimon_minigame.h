@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -11,6 +13,9 @@ class Text;
 }  // namespace engine
 
 namespace quillory {
+
+// The balls left as the label shows them: "x" and the number, no space between.
+std::string BallsText(int balls);
 
 // The kimon's game: the kimon wanders on its own, and every tap drops one of a few balls where
 // the finger is. Each ball that hits the kimon scores; when the last one is thrown, the round
