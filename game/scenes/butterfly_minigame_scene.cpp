@@ -102,6 +102,9 @@ void BuildButterflyMinigame(engine::Scene& scene) {
     engine::App& app = scene.app();
     minigame::Shell shell = minigame::BuildShell(scene);
 
+    // The ground the butterfly must not touch.
+    minigame::Meadow(scene, "sprites/minigames/butterfly/meadow.svg", -4.6f,
+                     engine::Color::Hex("#4FA77A"));
     BuildButterfly(scene);
     GameObject& border = scene.CreateRoot("Border Down");
     // Its top is the bottom edge of the screen: the butterfly ends as it touches it.

@@ -119,6 +119,8 @@ engine::ObjectBuilder BallTemplate(engine::App& app) {
 void BuildKimonMinigame(engine::Scene& scene) {
     engine::App& app = scene.app();
     minigame::Shell shell = minigame::BuildShell(scene);
+    minigame::Meadow(scene, "sprites/minigames/kimon/meadow.svg", kGround - 0.7f,
+                     engine::Color::Hex("#5DBB9F"));
     GameObject& kimon = BuildKimon(scene);
 
     ui::Node score = minigame::ScoreBadge(shell.canvas, "Score", "0", 300.0f);

@@ -12,6 +12,7 @@ palette, gradients from the top left, outlines in a darker shade of each shape's
   butterfly/good_flower.svg: a round, open bloom to catch;
   butterfly/bad_flower.svg: a wilted, thorny one to avoid — spiky where the good one is round,
   murky where it is bright.
+- butterfly/meadow.svg and kimon/meadow.svg: the grass along the bottom of each game.
 - kimon/kimon.svg: the kimon itself, without the Thing's sparkles and shadow; kimon/shadow.svg:
   a soft round shadow, squashed flat under it in the scene; kimon/ball.svg: a ball.
 """
@@ -246,6 +247,48 @@ def ball():
     return doc
 
 
+class WideDoc(Doc):
+    """A strip 2000 x 300, as the meadows are drawn."""
+
+    def render(self):
+        out = super().render()
+        return out.replace('viewBox="0 0 1000 1000" width="1000" height="1000"',
+                           'viewBox="0 0 2000 300" width="2000" height="300"', 1)
+
+
+def meadow(colour, flowers):
+    """The ground along the bottom of a minigame: a grass strip with a soft, tufted top edge."""
+    doc = WideDoc(f"a meadow strip, {colour}")
+    top = 70
+    pts = [(0, 300)]
+    x = 0.0
+    i = 0
+    while x <= 2000:
+        bump = 26 if i % 3 else 40
+        pts.append((x, top + 30 - bump * abs(math.sin(i * 1.3 + 0.4))))
+        x += 40
+        i += 1
+    pts += [(2000, top + 20), (2000, 300)]
+    fill = doc.lin(colour, "light", "deep", "down")
+    doc.add(f'<path d="{pts_path(pts)}" fill="{fill}" stroke="{PAL[colour][3]}" stroke-width="14" '
+            f'stroke-linejoin="round"/>')
+    # a lighter band under the tufts, and a few blades
+    doc.add(f'<path d="M0 {top + 60} L2000 {top + 60}" stroke="{PAL[colour][0]}" stroke-width="16" '
+            f'stroke-linecap="round" opacity="0.6"/>')
+    for bx in range(70, 2000, 230):
+        doc.add(f'<path d="M{bx} {top + 110} Q{bx + 10} {top + 70} {bx + 26} {top + 52}" fill="none" '
+                f'stroke="{PAL[colour][3]}" stroke-width="10" stroke-linecap="round" opacity="0.5"/>')
+    for k, fx in enumerate(flowers):
+        c = ["pink", "butter", "sky"][k % 3]
+        fy = top + 150 + (k % 2) * 50
+        for a in range(5):
+            ang = math.radians(a * 72 - 90)
+            doc.add(f'<circle cx="{f(fx + 18 * math.cos(ang))}" cy="{f(fy + 18 * math.sin(ang))}" '
+                    f'r="14" fill="{PAL[c][0]}" stroke="{PAL[c][3]}" stroke-width="5"/>')
+        doc.add(f'<circle cx="{fx}" cy="{fy}" r="9" fill="{PAL["butter"][1]}"/>')
+    return doc
+
+
 def shadow():
     doc = Doc("the soft shadow under the kimon")
     doc.shadow(500, 500, 480, 480)
@@ -271,6 +314,8 @@ def main():
     write("kimon/kimon.svg", kimon_figure())
     write("kimon/ball.svg", ball())
     write("kimon/shadow.svg", shadow())
+    write("butterfly/meadow.svg", meadow("leaf", [260, 900, 1500]))
+    write("kimon/meadow.svg", meadow("mint", [180, 760, 1380, 1820]))
 
 
 if __name__ == "__main__":
