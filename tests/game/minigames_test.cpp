@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/input.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
@@ -209,4 +210,17 @@ TEST_F(MinigameFixture, TheHeartBoardDealsEachFaceToExactlyTwoCards) {
     for (const auto& card : game->cardsToMatch) ++dealt[card->heart.get()];
     EXPECT_EQ(dealt.size(), 8u);
     for (const auto& [face, count] : dealt) EXPECT_EQ(count, 2) << face->path;
+}
+
+TEST_F(MinigameFixture, TheHeartClockShowsZeroWhenItsLastFrameOvershoots) {
+    Enter("Heart Minigame");
+    auto* game = app().FindObjectOfType<HeartMinigame>();
+    game->time = 0.004f;  // less than a frame left
+    session->Frames(1);
+    EXPECT_LT(game->time, 0.0f);
+    EXPECT_EQ(game->countdown->text, "0");
+    game->time = 1.6f;
+    game->gameOver = false;
+    session->Frames(1);
+    EXPECT_EQ(game->countdown->text, "2");  // the nearest whole second
 }
