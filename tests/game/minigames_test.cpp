@@ -224,3 +224,38 @@ TEST_F(MinigameFixture, TheHeartClockShowsZeroWhenItsLastFrameOvershoots) {
     session->Frames(1);
     EXPECT_EQ(game->countdown->text, "2");  // the nearest whole second
 }
+
+TEST_F(MinigameFixture, TheLastPairFoundDuringTheEndingLeavesWithTheFirstEnding) {
+    Enter("Heart Minigame");
+    auto* game = app().FindObjectOfType<HeartMinigame>();
+    // Every pair but one, found card by card as taps would find them.
+    auto cards = game->cardsToMatch;
+    auto partner = [&](quillory::Card* card) {
+        for (const auto& other : cards)
+            if (other.get() != card && other->heart == card->heart) return other.get();
+        return static_cast<quillory::Card*>(nullptr);
+    };
+    std::vector<quillory::Card*> last;
+    for (const auto& card : cards) {
+        if (card->flipped) continue;
+        quillory::Card* other = partner(card.get());
+        if (game->cardsToMatch.size() == 2) {
+            last = {card.get(), other};
+            break;
+        }
+        card->ButtonClicked();
+        other->ButtonClicked();
+    }
+    ASSERT_EQ(game->cardsToMatch.size(), 2u);
+    game->time = 0.0f;
+    session->Frames(1);
+    ASSERT_TRUE(game->gameOver);
+    Seconds(1.5f);  // into the ending: the cards still turn
+    last[0]->ButtonClicked();
+    last[1]->ButtonClicked();
+    EXPECT_TRUE(game->cardsToMatch.empty());
+    Seconds(1.4f);
+    EXPECT_EQ(app().activeSceneName(), "Heart Minigame");
+    Seconds(0.2f);  // three seconds after the first ending began, not the second
+    EXPECT_EQ(app().activeSceneName(), "Standard");
+}
