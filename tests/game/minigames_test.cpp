@@ -42,7 +42,8 @@ struct ButterflyFixture : MinigameFixture {
         MinigameFixture::SetUp();
         Enter("Butterfly Minigame");
         game = app().FindObjectOfType<ButterflyMinigame>();
-        game->waitTime = 1000.0f;
+        game->StopAllRoutines();  // no more flowers but those a test brings
+        game->canSpawn = false;
         for (Flower* flower : app().FindObjectsOfType<Flower>())
             app().Destroy(&flower->gameObject());
         butterfly = app().Find("Butterfly");
