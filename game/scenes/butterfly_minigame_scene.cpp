@@ -7,6 +7,7 @@
 #include "engine/platform/assets.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/minigames/butterfly/butterfly.h"
+#include "game/minigames/butterfly/butterfly_marker.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
 #include "game/minigames/butterfly/flower.h"
 #include "game/scenes/minigame_scenes.h"
@@ -63,7 +64,7 @@ engine::ObjectBuilder FlowerTemplate(engine::App& app, const std::string& pictur
     };
 }
 
-void BuildButterfly(engine::Scene& scene) {
+GameObject& BuildButterfly(engine::Scene& scene) {
     auto& assets = scene.app().Service<engine::Assets>();
     GameObject& butterfly = scene.CreateRoot("Butterfly");
     butterfly.transform().position = {kButterflyX, 0.5f};
@@ -96,6 +97,7 @@ void BuildButterfly(engine::Scene& scene) {
                                                     {0.1f, {0.3f, 0.94f}, Ease::Out},
                                                     {0.24f, {1, 1}, Ease::Out}}),
                     1.0f, "Flutter");
+    return butterfly;
 }
 
 }  // namespace
@@ -107,7 +109,16 @@ void BuildButterflyMinigame(engine::Scene& scene) {
     // The ground the butterfly must not touch.
     minigame::Meadow(scene, "sprites/minigames/butterfly/meadow.svg", -4.6f,
                      engine::Color::Hex("#4FA77A"));
-    BuildButterfly(scene);
+    GameObject& butterfly = BuildButterfly(scene);
+    GameObject& marker = scene.CreateRoot("Butterfly Marker");
+    auto& ghost = marker.AddComponent<engine::SpriteRenderer>();
+    ghost.sprite =
+        app.Service<engine::Assets>().LoadSprite("sprites/minigames/butterfly/butterfly.svg");
+    ghost.size = {0.8f, 0.8f};
+    ghost.color = {1.0f, 1.0f, 1.0f, 0.55f};
+    ghost.sortingOrder = 3;
+    ghost.SetEnabled(false);
+    marker.AddComponent<ButterflyMarker>().butterfly = &butterfly;
     GameObject& border = scene.CreateRoot("Border Down");
     // Its top is the bottom edge of the screen: the butterfly ends as it touches it.
     border.transform().position = {0.0f, -5.5f};

@@ -260,3 +260,16 @@ TEST_F(MinigameFixture, TheLastPairFoundDuringTheEndingLeavesWithTheFirstEnding)
     Seconds(0.2f);  // three seconds after the first ending began, not the second
     EXPECT_EQ(app().activeSceneName(), "Standard");
 }
+
+TEST_F(ButterflyFixture, AFaintMarkerShowsWhereTheButterflyFliesAboveTheScreen) {
+    auto* marker = app().Find("Butterfly Marker")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_FALSE(marker->enabled());
+    butterfly->transform().position = {-1.2f, 8.0f};
+    session->Frames(1);
+    EXPECT_TRUE(marker->enabled());
+    EXPECT_FLOAT_EQ(marker->transform().position.x, -1.2f);
+    EXPECT_LT(marker->transform().position.y, 5.0f);
+    butterfly->transform().position = {-1.2f, 4.0f};  // its wings still show at the top
+    session->Frames(1);
+    EXPECT_FALSE(marker->enabled());
+}
