@@ -24,6 +24,7 @@
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
+#include "engine/testing/world_commands.h"
 #include "game/launch.h"
 
 namespace {
@@ -62,6 +63,9 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect interactable OBJ = true|false | expect scene NAME
   expect event "TEXT" | expect no-event "TEXT"
   dump prefs | dump events | dump ui
+  tap-world OBJ [DX DY] | touch-world OBJ [DX DY]   through the main camera, world units
+  expect sprite OBJ = "PATH"              the picture an image or world sprite shows
+  expect state OBJ = NAME | expect exists OBJ = true|false | dump world
 )";
 
 struct CommandLine {
@@ -246,6 +250,7 @@ int RunHeadless(CommandLine& cl) {
         start);
     engine::headless::ScriptRunner runner(session, std::cout, std::cerr);
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
+    engine::headless::RegisterWorldCommands(runner);
     quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
     std::error_code ec;
