@@ -30,8 +30,8 @@ void CakeMinigame::Start() {
         item.GetComponent<engine::Animator>()->SetEnabled(false);
         auto* image = item.GetComponent<engine::Image>();
         if (i != cake) {
-            image->sprite =
-                sprites[static_cast<std::size_t>(game.random().Range(0, static_cast<int>(sprites.size())))];
+            image->sprite = sprites[static_cast<std::size_t>(
+                game.random().Range(0, static_cast<int>(sprites.size())))];
             continue;
         }
         winnerImage_ = &item;

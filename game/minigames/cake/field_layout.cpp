@@ -30,9 +30,9 @@ engine::Vec2 FieldLayout::SlotCentre(int slot, float width) const {
     const float block = static_cast<float>(perRow) * cellSize.x + cellSize.x * 0.5f;
     const float left = padding.left + (width - padding.left - padding.right - block) * 0.5f;
     const float shift = (row % 2 == 1) ? cellSize.x * 0.5f : 0.0f;
-    return {left + shift + (static_cast<float>(column) + 0.5f) * cellSize.x +
-                jitter * Nudge(slot, 1),
-            padding.top + (static_cast<float>(row) + 0.5f) * cellSize.y + jitter * Nudge(slot, 2)};
+    return {
+        left + shift + (static_cast<float>(column) + 0.5f) * cellSize.x + jitter * Nudge(slot, 1),
+        padding.top + (static_cast<float>(row) + 0.5f) * cellSize.y + jitter * Nudge(slot, 2)};
 }
 
 void FieldLayout::Arrange(engine::Vec2 size) const {

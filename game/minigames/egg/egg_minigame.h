@@ -20,8 +20,8 @@ namespace quillory {
 class EggMinigame : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<engine::GameObject> egg;    // its image shows the current picture
-    engine::Ref<engine::GameObject> timer;  // the stopwatch's label, with the state "GameOver"
+    engine::Ref<engine::GameObject> egg;     // its image shows the current picture
+    engine::Ref<engine::GameObject> timer;   // the stopwatch's label, with the state "GameOver"
     std::vector<engine::Sprite> eggSprites;  // the whole egg first; at least one
 
     // Bound in the scene to the button the player taps; each call is one tap.

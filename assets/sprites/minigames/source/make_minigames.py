@@ -7,7 +7,7 @@ shares the Things' palette, outlines, gradients and gloss (things/source/common.
 egg's shapes (things/source/egg.py).
 
 - flower/: four flower designs, each a body (pot, stem, leaves and the heart of the bloom,
-  1000 x 1400) and one petal (its base at the bottom middle), and the game's hearts: full,
+  1000 x 1600) and one petal (its base at the bottom middle), and the game's hearts: full,
   and empty for the cream and for the dark grey background;
 - egg/: the egg series of the tapping game, from the whole egg to the hatched chick;
 - cake/: the cake to find and the sweets that hide it, 300 x 300 each, filling their square.
@@ -53,9 +53,9 @@ def save(folder, name, doc):
 
 
 # -- flowers ------------------------------------------------------------------------------
-# The body is 1000 x 1400; the bloom's heart sits at HEAD. The scene places the petals around
-# it from the same numbers (flower_designs.h), so keep the two in step.
-HEAD = (500, 500)
+# The body is 1000 x 1600; the bloom's heart sits at HEAD. The scene places the petals around
+# it from the same numbers (game/scenes/flower_minigame_scene.cpp), so keep the two in step.
+HEAD = (500, 560)
 
 DESIGNS = {
     # name: petal colour, petal length, width, shape, centre colour, centre radius
@@ -120,18 +120,18 @@ def leaf(doc, x, y, length, angle):
 
 def body(name):
     _, _, _, _, centre, radius = DESIGNS[name]
-    doc = Pic(f"flower minigame, {name} body", 1000, 1400)
+    doc = Pic(f"flower minigame, {name} body", 1000, 1600)
     hx, hy = HEAD
-    ground = 1230
+    ground = 1480
     doc.shadow(500, ground + 6, 230, 30)
     # stem, with a gentle bend, and its two leaves
-    d = f"M500 {ground - 150} C470 1000 530 760 {hx} {hy}"
+    d = f"M500 {ground - 150} C470 1180 530 880 {hx} {hy}"
     doc.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][3]}" stroke-width="62" '
             f'stroke-linecap="round"/>')
     doc.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][1]}" stroke-width="28" '
             f'stroke-linecap="round"/>')
-    leaf(doc, 492, 930, 210, 200)
-    leaf(doc, 508, 820, 190, -25)
+    leaf(doc, 494, 1100, 220, 200)
+    leaf(doc, 506, 960, 200, -25)
     # the pot
     top = ground - 190
     doc.add(f'<path d="M360 {top + 40} L392 {ground - 14} Q396 {ground} 412 {ground} L588 {ground} '
