@@ -77,6 +77,7 @@ Vec2 TouchPoint(App& app, GameObject& object) {
     auto* rect = object.GetComponent<RectTransform>();
     Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas) throw ScriptError(object.name() + " is not on a canvas");
+    canvas->Collect();  // lays the canvas out, as a frame's drawing or hit test would
     const Rect r = rect->CanvasRect();
     const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     GameObject* hit = app.Service<EventSystem>().RaycastTop(centre);
@@ -93,6 +94,7 @@ Vec2 OffsetPoint(GameObject& object, Vec2 offset) {
     auto* rect = object.GetComponent<RectTransform>();
     Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas) throw ScriptError(object.name() + " is not on a canvas");
+    canvas->Collect();
     const Placement placement = rect->placement();
     const Rect local = placement.LocalRect();
     const Vec2 centre{local.x + local.w * 0.5f, local.y + local.h * 0.5f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace quillory {
@@ -13,6 +14,8 @@ void FieldGlide::BringIntoView(engine::GameObject& item) {
     engine::RectTransform& field = *content;
     engine::RectTransform& view = *viewport;
     if (!rect || rect->parentRect() != &field) return;
+    // Where the layout puts the item now, also in a frame that has not been drawn yet.
+    if (engine::Canvas* canvas = field.canvas()) canvas->Collect();
     // Depths below the content's top edge, in canvas units: the content scrolls up as its
     // anchored y grows.
     const engine::Vec2 viewSize = view.GetSize();
