@@ -20,7 +20,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr int kPictures = 19;  // egg_1.svg ... egg_19.svg: whole, cracking, hatched
-constexpr float kEggSize = 900.0f;
+constexpr float kEggSize = 1100.0f;
 constexpr float kTimerWidth = 460.0f;
 
 }  // namespace
@@ -47,7 +47,7 @@ void BuildEggMinigame(engine::Scene& scene) {
     ui::Node egg(holder, "Egg");
     egg.Anchor(ui::anchor::Center)
         .Size(kEggSize, kEggSize)
-        .Pos(0, -60)
+        .Pos(0, -40)
         .Image(game.eggSprites[0])
         .PreserveAspect()
         .RaycastTarget(false);

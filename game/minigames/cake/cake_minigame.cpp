@@ -1,7 +1,7 @@
 #include "game/minigames/cake/cake_minigame.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
@@ -15,10 +15,8 @@
 namespace quillory {
 
 std::string CakeMinigame::CountdownText(float seconds) {
-    // A last fraction below zero still reads 0, never "-0".
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(std::max(seconds, 0.0f)));
-    return text;
+    // A last fraction below zero still reads 0, never "-0"; halves round up.
+    return std::to_string(std::lround(std::max(seconds, 0.0f)));
 }
 
 void CakeMinigame::Start() {
