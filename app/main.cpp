@@ -56,6 +56,7 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   dump prefs | dump events | dump ui
   tap-world OBJ [DX DY] | touch-world OBJ [DX DY]   through the main camera, world units
   expect sprite OBJ = "PATH"              the picture an image or world sprite shows
+  expect state OBJ = NAME | expect exists OBJ = true|false | dump world
 )";
 
 struct CommandLine {

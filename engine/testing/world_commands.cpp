@@ -1,5 +1,9 @@
 #include "engine/testing/world_commands.h"
 
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/input.h"
 #include "engine/ui/image.h"
@@ -81,6 +85,33 @@ void RegisterWorldCommands(ScriptRunner& runner) {
         r.session().Frame();
         r.session().app().Service<Input>().OnFinger(0, at, false, true);
         r.session().Frame();
+    });
+    runner.Register("expect state", [](ScriptRunner& r, const auto& a) {
+        if (a.size() != 3 || a[1] != "=") throw ScriptError("expect state OBJ = NAME");
+        GameObject& object = Named(r.session().app(), a[0]);
+        auto* animator = object.GetComponent<Animator>();
+        if (!animator) throw ScriptError(object.name() + " has no animator");
+        if (animator->CurrentStateName() != Unquote(a[2]))
+            throw ScriptError(object.name() + " is in state \"" + animator->CurrentStateName() +
+                              "\", expected " + a[2]);
+    });
+    runner.Register("expect exists", [](ScriptRunner& r, const auto& a) {
+        if (a.size() != 3 || a[1] != "=" || (a[2] != "true" && a[2] != "false"))
+            throw ScriptError("expect exists OBJ = true|false");
+        const bool exists = r.session().app().Find(Unquote(a[0])) != nullptr;
+        if (exists != (a[2] == "true"))
+            throw ScriptError(Unquote(a[0]) + (exists ? " exists" : " does not exist"));
+    });
+    runner.Register("dump world", [](ScriptRunner& r, const auto&) {
+        nlohmann::json out = nlohmann::json::array();
+        r.session().app().ForEachObject(
+            [&](GameObject& o) {
+                if (!o.GetComponent<SpriteRenderer>() && !o.GetComponent<Camera>()) return;
+                const Vec2 at = LocalToWorld(o).origin();
+                out.push_back({{"name", o.name()}, {"tag", o.tag()}, {"x", at.x}, {"y", at.y}});
+            },
+            false);
+        r.out() << out.dump(2) << "\n";
     });
     runner.Register("expect sprite", [](ScriptRunner& r, const auto& a) {
         if (a.size() != 3 || a[1] != "=") throw ScriptError("expect sprite OBJ = \"PATH\"");

@@ -27,6 +27,10 @@ struct Shell {
 // The minigame's own UI goes onto shell.canvas; build it before calling RaiseExitButton.
 Shell BuildShell(engine::Scene& scene, float orthographicSize = 5.0f);
 
+// The grass along the bottom of the world, its tufts at tuftsAt (world units) and the soil
+// colour (the strip's own bottom colour) below it, drawn behind everything and catching nothing.
+void Meadow(engine::Scene& scene, const std::string& picture, float tuftsAt, engine::Color soil);
+
 // Puts the exit button back on top of everything added to the canvas since.
 void RaiseExitButton(Shell& shell);
 

@@ -1,16 +1,20 @@
-"""Writes the minigames' SVG pictures into assets/sprites/minigames/<game>/.
+"""Writes the minigames' pictures into assets/sprites/minigames/.
 
     python3 assets/sprites/minigames/source/make_minigames.py
 
-The files are the game's assets and are committed; this script is how they were drawn. It
-shares the Things' palette, outlines, gradients and gloss (things/source/common.py) and the
-egg's shapes (things/source/egg.py).
+The pictures share the Things' drawing helpers (assets/sprites/things/source/common.py): the
+palette, gradients from the top left, outlines in a darker shade of each shape's own colour.
 
-- flower/: four flower designs, each a body (pot, stem, leaves and the heart of the bloom,
-  1000 x 1600) and one petal (its base at the bottom middle), and the game's hearts: full,
-  and empty for the cream and for the dark grey background;
-- egg/: the egg series of the tapping game, from the whole egg to the hatched chick;
-- cake/: the cake to find and the sweets that hide it, 300 x 300 each, filling their square.
+- heart/face_N.svg: the memory cards' eight faces, each a heart of its own colour with a mark
+  of its own shape, so two faces differ in shape as well as in colour;
+  heart/card_back.svg and heart/card_front.svg: a card face down and face up.
+- butterfly/butterfly.svg: the player's butterfly, seen from above;
+  butterfly/good_flower.svg: a round, open bloom to catch;
+  butterfly/bad_flower.svg: a wilted, thorny one to avoid — spiky where the good one is round,
+  murky where it is bright.
+- butterfly/meadow.svg and kimon/meadow.svg: the grass along the bottom of each game.
+- kimon/kimon.svg: the kimon itself, without the Thing's sparkles and shadow; kimon/shadow.svg:
+  a soft round shadow, squashed flat under it in the scene; kimon/ball.svg: a ball.
 """
 
 import math
@@ -19,336 +23,299 @@ import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "things", "source"))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "..", "things", "source"))
 
-import common  # noqa: E402
-from common import PAL, PLUM, ROSY, W, Doc, f, gloss, pts_path, stroke  # noqa: E402
-import egg  # noqa: E402
-
-PAL["clay"] = ("#FFC9A3", "#F2A57C", "#E08A60", "#A65D3A")
-PAL["daisy"] = ("#FFFFFF", "#FFF6EC", "#F1E2D6", "#B89F8E")
-PAL["choc"] = ("#B98462", "#8E5D3F", "#74482F", "#4E2F1D")
+import butterfly as butterfly_art  # noqa: E402
+import kimon as kimon_art  # noqa: E402
+from common import PAL, PLUM, W, Doc, f, gloss, pts_path, stroke  # noqa: E402
 
 
-class Pic(Doc):
-    """A Doc of any size."""
-
-    def __init__(self, comment, width, height):
-        super().__init__(comment)
-        self.width, self.height = width, height
-
-    def render(self):
-        text = super().render()
-        return text.replace('viewBox="0 0 1000 1000" width="1000" height="1000"',
-                            f'viewBox="0 0 {self.width} {self.height}" '
-                            f'width="{self.width}" height="{self.height}"', 1)
-
-
-def save(folder, name, doc):
-    path = os.path.join(os.path.dirname(HERE), folder, name + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(doc.render())
-    return path
-
-
-# -- flowers ------------------------------------------------------------------------------
-# The body is 1000 x 1600; the bloom's heart sits at HEAD. The scene places the petals around
-# it from the same numbers (game/scenes/flower_minigame_scene.cpp), so keep the two in step.
-HEAD = (500, 560)
-
-DESIGNS = {
-    # name: petal colour, petal length, width, shape, centre colour, centre radius
-    "daisy": ("daisy", 250, 84, "long", "butter", 84),
-    "rose": ("coral", 220, 150, "round", "butter", 78),
-    "aster": ("lavender", 260, 62, "slim", "orange", 70),
-    "bluebell": ("sky", 230, 128, "heart", "butter", 80),
-}
-
-
-def petal_path(shape, w, l):
-    """A petal pointing up, its base at (w/2, l), inside a w x l box with room for the outline."""
-    m = 12
-    cx, top, base = w / 2, m, l - 2
-    half = w / 2 - m
-    if shape == "round":
-        return (f"M{f(cx)} {f(base)} C{f(cx - half * 1.25)} {f(l * 0.62)} {f(cx - half)} {f(top)} "
-                f"{f(cx)} {f(top)} C{f(cx + half)} {f(top)} {f(cx + half * 1.25)} {f(l * 0.62)} "
-                f"{f(cx)} {f(base)} Z")
-    if shape == "heart":
-        notch = top + l * 0.09
-        return (f"M{f(cx)} {f(base)} C{f(cx - half * 1.2)} {f(l * 0.55)} {f(cx - half * 1.05)} "
-                f"{f(top)} {f(cx - half * 0.45)} {f(top)} C{f(cx - half * 0.1)} {f(top)} {f(cx)} "
-                f"{f(notch - 6)} {f(cx)} {f(notch)} C{f(cx)} {f(notch - 6)} {f(cx + half * 0.1)} "
-                f"{f(top)} {f(cx + half * 0.45)} {f(top)} C{f(cx + half * 1.05)} {f(top)} "
-                f"{f(cx + half * 1.2)} {f(l * 0.55)} {f(cx)} {f(base)} Z")
-    belly = 0.55 if shape == "long" else 0.5
-    return (f"M{f(cx)} {f(base)} C{f(cx - half * 1.3)} {f(l * belly + l * 0.2)} {f(cx - half)} "
-            f"{f(top + l * 0.12)} {f(cx)} {f(top)} C{f(cx + half)} {f(top + l * 0.12)} "
-            f"{f(cx + half * 1.3)} {f(l * belly + l * 0.2)} {f(cx)} {f(base)} Z")
-
-
-def petal(name):
-    colour, length, width, shape, _, _ = DESIGNS[name]
-    doc = Pic(f"flower minigame, {name} petal", width, length)
-    light, base, deep, outline = PAL[colour]
-    gid = f"petal-{colour}"
-    doc.defs.append(f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-                    f'<stop offset="0%" stop-color="{light}"/><stop offset="100%" '
-                    f'stop-color="{deep if colour != "daisy" else base}"/></linearGradient>')
-    d = petal_path(shape, width, length)
-    doc.add(f'<path d="{d}" fill="url(#{gid})" stroke="{outline}" stroke-width="14" '
-            f'stroke-linejoin="round"/>')
-    cx = width / 2
-    doc.add(f'<path d="M{f(cx)} {f(length * 0.78)} L{f(cx)} {f(length * 0.3)}" '
-            f'stroke="{outline}" stroke-width="7" stroke-linecap="round" opacity="0.4"/>')
-    doc.add(f'<ellipse cx="{f(cx - width * 0.16)}" cy="{f(length * 0.3)}" rx="{f(width * 0.08)}" '
-            f'ry="{f(length * 0.12)}" fill="#FFFFFF" opacity="0.55"/>')
-    return doc
-
-
-def leaf(doc, x, y, length, angle):
-    d = (f"M0 0 C{f(length * 0.25)} {f(-length * 0.42)} {f(length * 0.75)} {f(-length * 0.42)} "
-         f"{f(length)} 0 C{f(length * 0.75)} {f(length * 0.42)} {f(length * 0.25)} "
-         f"{f(length * 0.42)} 0 0 Z")
-    doc.add(f'<path d="{d}" fill="{doc.lin("leaf", "light", "deep")}" {stroke("leaf")} '
-            f'transform="translate({x} {y}) rotate({angle})"/>')
-    doc.add(f'<path d="M{f(length * 0.12)} 0 Q{f(length * 0.5)} -6 {f(length * 0.8)} 0" '
-            f'fill="none" stroke="{PAL["leaf"][3]}" stroke-width="9" stroke-linecap="round" '
-            f'opacity="0.55" transform="translate({x} {y}) rotate({angle})"/>')
-
-
-def body(name):
-    _, _, _, _, centre, radius = DESIGNS[name]
-    doc = Pic(f"flower minigame, {name} body", 1000, 1600)
-    hx, hy = HEAD
-    ground = 1480
-    doc.shadow(500, ground + 6, 230, 30)
-    # stem, with a gentle bend, and its two leaves
-    d = f"M500 {ground - 150} C470 1180 530 880 {hx} {hy}"
-    doc.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][3]}" stroke-width="62" '
-            f'stroke-linecap="round"/>')
-    doc.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][1]}" stroke-width="28" '
-            f'stroke-linecap="round"/>')
-    leaf(doc, 494, 1100, 220, 200)
-    leaf(doc, 506, 960, 200, -25)
-    # the pot
-    top = ground - 190
-    doc.add(f'<path d="M360 {top + 40} L392 {ground - 14} Q396 {ground} 412 {ground} L588 {ground} '
-            f'Q604 {ground} 608 {ground - 14} L640 {top + 40} Z" '
-            f'fill="{doc.lin("clay", "light", "deep")}" {stroke("clay")}/>')
-    doc.add(f'<rect x="330" y="{top - 20}" width="340" height="78" rx="20" '
-            f'fill="{doc.lin("clay", "light", "base")}" {stroke("clay")}/>')
-    doc.add(f'<ellipse cx="500" cy="{top - 4}" rx="146" ry="14" fill="{PAL["soil"][1]}"/>')
-    gloss(doc, 372, top + 12, 22, 9, angle=0)
-    # the heart of the bloom, seeds dotted over it
-    doc.add(f'<circle cx="{hx}" cy="{hy}" r="{radius}" fill="{doc.rad(centre, "light", "deep")}" '
-            f'{stroke(centre)}/>')
-    for i in range(9):
-        a = i * 2.4
-        r = radius * 0.55 * math.sqrt((i + 0.5) / 9)
-        doc.add(f'<circle cx="{f(hx + r * math.cos(a))}" cy="{f(hy + r * math.sin(a))}" r="7" '
-                f'fill="{PAL[centre][3]}" opacity="0.6"/>')
-    gloss(doc, hx - radius * 0.4, hy - radius * 0.45, radius * 0.28, radius * 0.16, angle=-35,
-          opacity=0.8)
-    return doc
-
-
-def heart_doc(kind):
-    doc = Pic(f"flower minigame, {kind} heart", 600, 600)
-    cx, cy, s = 300, 318, 15.5
+def heart_points(cx, cy, s, n=160):
     pts = []
-    for i in range(200):
-        t = 2 * math.pi * i / 200
+    for i in range(n):
+        t = 2 * math.pi * i / n
         x = 16 * math.sin(t) ** 3
         y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
         pts.append((cx + s * x, cy + s * (y - 2.5)))
-    d = pts_path(pts)
-    if kind == "full":
-        fill, outline, shine = doc.lin("coral", "#FF9FAE", "#E2667B"), PAL["coral"][3], 0.8
-    elif kind == "empty_light":
-        fill, outline, shine = doc.lin("coral", "#FFFFFF", "#FBE3E7"), "#C98593", 0.0
-    else:
-        fill, outline, shine = doc.lin("coral", "#5E454C", "#47353A"), "#E8A2AF", 0.0
-    doc.add(f'<path d="{d}" fill="{fill}" stroke="{outline}" stroke-width="22" '
-            f'stroke-linejoin="round"/>')
-    if kind != "full":
-        # a dashed inner line: the heart is there, waiting to be filled
-        inner = [(cx + (x - cx) * 0.72, cy + (y - cy) * 0.72) for x, y in pts]
-        doc.add(f'<path d="{pts_path(inner)}" fill="none" stroke="{outline}" stroke-width="10" '
-                f'stroke-dasharray="22 20" stroke-linecap="round" opacity="0.7"/>')
-    else:
-        gloss(doc, cx - s * 9.0, cy - s * 7.8, s * 3.6, s * 1.7, angle=-40, opacity=shine)
-        gloss(doc, cx - s * 4.6, cy - s * 10.3, s * 0.9, s * 0.9, angle=0, opacity=shine)
-    return doc
+    return pts
 
 
-# -- egg series ---------------------------------------------------------------------------
-CRACK = [(egg.EX - 150, egg.EY - 20), (egg.EX - 118, egg.EY - 58), (egg.EX - 84, egg.EY - 24),
-         (egg.EX - 52, egg.EY - 66), (egg.EX - 18, egg.EY - 30), (egg.EX + 14, egg.EY - 74),
-         (egg.EX + 46, egg.EY - 36), (egg.EX + 80, egg.EY - 78), (egg.EX + 112, egg.EY - 40),
-         (egg.EX + 146, egg.EY - 70)]
-SECOND = [(egg.EX + 40, egg.EY - 190), (egg.EX + 62, egg.EY - 150), (egg.EX + 38, egg.EY - 118),
-          (egg.EX + 70, egg.EY - 84)]
-EGG_PICTURES = 19
+def star_points(cx, cy, r_out, r_in, points=5, angle=-90):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(angle + 180 * i / points)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
 
 
-def egg_picture(n):
-    doc = Doc(f"egg minigame, picture {n} of {EGG_PICTURES}")
-    doc.shadow(500, egg.NEST_Y + 128, 290, 40)
-    egg.nest_back(doc)
-    side = -1 if n % 2 == 0 else 1
-    if n == 1:
-        egg.whole_egg(doc, 0)
-    elif n <= 13:
-        # the crack runs further round with every tap, and the egg rocks harder
-        shown = min(len(CRACK), 1 + (n - 1))
-        crack = CRACK[:max(2, shown)]
-        angle = side * (2 + (n - 2) * 0.9)
-        if n >= 8:
-            egg.wobble_lines(doc, side)
-        egg.whole_egg(doc, angle, crack=crack)
-        if n >= 11:
-            cpts = common.rotate_pts(SECOND[:2 + (n - 11)], angle, egg.EX, egg.NEST_Y + 20)
-            doc.add(f'<path d="{pts_path(cpts, closed=False)}" fill="none" '
-                    f'{stroke("butter", 14)}/>')
-    elif n <= 16:
-        angle = side * (10 + (n - 14) * 2)
-        egg.wobble_lines(doc, side)
-        egg.wobble_lines(doc, -side)
-        egg.whole_egg(doc, angle, hole=True, crack=CRACK[:6])
-    elif n == 17:
-        egg.chick(doc, egg.EX, egg.EY - 60, body=False)
-        egg.bottom_shell(doc, egg.EY - 40)
-        egg.top_shell(doc, egg.EY - 40, 14, -46, 10)
-    elif n == 18:
-        egg.chick(doc, egg.EX, egg.EY - 100, body=False)
-        egg.bottom_shell(doc, egg.EY - 40)
-        egg.top_shell(doc, egg.EY - 40, 62, -128, 28)
-        doc.sparkle(egg.EX - 200, egg.EY - 215, 28, angle=10)
-    else:
-        egg.chick(doc, egg.EX, 385, body=True, wings_up=True)
-        egg.bottom_shell(doc, egg.EY + 100, 1.04)
-        egg.top_shell(doc, egg.EY - 95, -6, -110, -14, 0.92)
-        doc.sparkle(egg.EX - 250, 300, 44, angle=-10)
-        doc.sparkle(egg.EX + 262, 250, 34, angle=14)
-        doc.sparkle(egg.EX + 285, 490, 24)
-        doc.dot_sparkle(egg.EX - 272, 470, 11)
-        doc.dot_sparkle(egg.EX + 190, 190, 10)
-    egg.nest_front(doc)
-    return doc
+WHITE_MARK = 'fill="#FFFFFF" opacity="0.92"'
 
 
-# -- the cake search ----------------------------------------------------------------------
-def sweet(name):
-    doc = Pic(f"cake minigame, {name}", 300, 300)
-    s = 14  # outline width at this size
-    if name == "cake":
-        # a round two-layer cake with pink icing, a cherry and one candle
-        doc.add(f'<path d="M60 150 L60 240 Q60 262 150 262 Q240 262 240 240 L240 150 Z" '
-                f'fill="{doc.lin("cream", "light", "deep")}" {stroke("cream", s)}/>')
-        doc.add(f'<path d="M60 196 Q150 216 240 196" fill="none" stroke="{PAL["pink"][2]}" '
-                f'stroke-width="16" stroke-linecap="round"/>')
-        doc.add(f'<path d="M52 150 Q52 118 150 118 Q248 118 248 150 L248 162 Q232 190 216 166 '
-                f'Q200 192 184 168 Q168 194 150 168 Q132 194 116 168 Q100 192 84 166 '
-                f'Q68 190 52 162 Z" fill="{doc.lin("pink", "light", "base")}" {stroke("pink", s)}/>')
-        doc.add(f'<rect x="141" y="58" width="18" height="58" rx="7" '
-                f'fill="{doc.lin("sky", "light", "base")}" {stroke("sky", 8)}/>')
-        doc.add(f'<path d="M150 24 Q166 46 150 58 Q134 46 150 24 Z" fill="{PAL["orange"][1]}" '
-                f'stroke="{PAL["orange"][3]}" stroke-width="6" stroke-linejoin="round"/>')
-        doc.add(f'<circle cx="200" cy="128" r="18" fill="{doc.rad("coral", "light", "deep")}" '
-                f'{stroke("coral", 8)}/>')
-        gloss(doc, 96, 134, 22, 8, angle=-8, opacity=0.7)
-    elif name == "cupcake":
-        doc.add(f'<path d="M82 160 L104 262 L196 262 L218 160 Z" '
-                f'fill="{doc.lin("sky", "light", "base")}" {stroke("sky", s)}/>')
-        for x in (122, 150, 178):
-            doc.add(f'<path d="M{x} 168 L{x} 254" stroke="{PAL["sky"][3]}" stroke-width="7" '
-                    f'opacity="0.45" stroke-linecap="round"/>')
-        doc.add(f'<path d="M70 166 Q60 118 104 112 Q108 64 150 62 Q192 64 196 112 Q240 118 230 166 Z" '
-                f'fill="{doc.lin("pink", "light", "base")}" {stroke("pink", s)}/>')
-        doc.add(f'<circle cx="150" cy="52" r="18" fill="{doc.rad("coral", "light", "deep")}" '
-                f'{stroke("coral", 8)}/>')
-        gloss(doc, 112, 112, 18, 8, angle=-30, opacity=0.7)
-    elif name == "donut":
-        doc.add(f'<circle cx="150" cy="150" r="112" fill="{doc.lin("brown", "light", "base")}" '
-                f'{stroke("brown", s)}/>')
-        doc.add(f'<path d="M150 52 C214 50 250 100 244 150 C250 170 228 176 222 196 C212 226 186 214 '
-                f'170 236 C150 256 122 238 104 232 C76 226 70 200 62 184 C44 150 56 98 92 72 '
-                f'C110 58 130 52 150 52 Z" fill="{doc.lin("pink", "light", "base")}" '
-                f'{stroke("pink", 10)}/>')
-        doc.add(f'<circle cx="150" cy="150" r="36" fill="#FFFFFF" fill-opacity="0" '
-                f'{stroke("brown", s)}/>')
-        for x, y, a, c in ((110, 96, 30, "sky"), (190, 92, -20, "butter"), (214, 150, 70, "mint"),
-                           (96, 176, -50, "butter"), (168, 212, 10, "sky"), (124, 222, 60, "mint")):
-            doc.add(f'<rect x="-12" y="-5" width="24" height="10" rx="5" fill="{PAL[c][1]}" '
-                    f'transform="translate({x} {y}) rotate({a})"/>')
-        gloss(doc, 102, 78, 24, 10, angle=-35, opacity=0.7)
-    elif name == "macaron":
-        doc.add(f'<ellipse cx="150" cy="186" rx="112" ry="52" fill="{doc.lin("pink", "light", "deep")}" '
-                f'{stroke("pink", s)}/>')
-        doc.add(f'<rect x="48" y="140" width="204" height="34" rx="17" fill="{PAL["cream"][0]}" '
-                f'{stroke("cream", 10)}/>')
-        doc.add(f'<ellipse cx="150" cy="120" rx="112" ry="56" fill="{doc.lin("pink", "light", "base")}" '
-                f'{stroke("pink", s)}/>')
-        gloss(doc, 106, 102, 30, 11, angle=-10, opacity=0.7)
-    elif name == "icecream":
-        doc.add(f'<path d="M92 146 L150 284 L208 146 Z" fill="{doc.lin("orange", "light", "base")}" '
-                f'{stroke("orange", s)}/>')
-        doc.add(f'<path d="M112 190 L178 172 M128 228 L168 216" stroke="{PAL["orange"][3]}" '
-                f'stroke-width="7" opacity="0.5" stroke-linecap="round"/>')
-        doc.add(f'<circle cx="150" cy="110" r="74" fill="{doc.rad("pink", "light", "base")}" '
-                f'{stroke("pink", s)}/>')
-        doc.add(f'<path d="M80 138 Q100 162 120 140 Q140 164 160 140 Q180 164 200 140 Q214 156 222 134" '
-                f'fill="none" {stroke("pink", 10)}/>')
-        gloss(doc, 122, 78, 22, 10, angle=-35, opacity=0.7)
-    elif name == "strawberry":
-        doc.add(f'<path d="M150 272 C80 232 46 150 72 112 C96 80 130 92 150 98 C170 92 204 80 228 112 '
-                f'C254 150 220 232 150 272 Z" fill="{doc.lin("coral", "light", "deep")}" '
-                f'{stroke("coral", s)}/>')
-        for x, y in ((110, 140), (150, 130), (190, 140), (126, 180), (174, 180), (150, 220), (100, 190),
-                     (200, 190)):
-            doc.add(f'<ellipse cx="{x}" cy="{y}" rx="5" ry="8" fill="{PAL["butter"][0]}"/>')
-        doc.add(f'<path d="M150 100 L112 74 L138 82 L150 52 L162 82 L188 74 Z" '
-                f'fill="{doc.lin("leaf", "light", "base")}" {stroke("leaf", 10)}/>')
-        gloss(doc, 100, 128, 14, 22, angle=20, opacity=0.6)
-    elif name == "cookie":
-        doc.add(f'<circle cx="150" cy="150" r="112" fill="{doc.rad("orange", "#F7D9A8", "#E3B271")}" '
-                f'{stroke("brown", s)}/>')
-        for x, y, r in ((110, 112, 16), (182, 100, 13), (200, 170, 17), (128, 186, 15), (160, 226, 12),
-                        (88, 164, 11)):
-            doc.add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{PAL["choc"][2]}"/>')
-        gloss(doc, 104, 78, 26, 10, angle=-35, opacity=0.55)
-    elif name == "candy":
+def mark(doc, kind, cx, cy, colour):
+    """The shape in the middle of a face heart."""
+    out = PAL[colour][3]
+    if kind == "star":
+        doc.add(f'<path d="{pts_path(star_points(cx, cy, 120, 52))}" {WHITE_MARK} '
+                f'stroke="#FFFFFF" stroke-width="18" stroke-linejoin="round"/>')
+    elif kind == "dots":
+        for dx, dy, r in ((-95, -30, 42), (70, -60, 34), (10, 75, 46)):
+            doc.add(f'<circle cx="{f(cx + dx)}" cy="{f(cy + dy)}" r="{r}" {WHITE_MARK}/>')
+    elif kind == "ring":
+        ring = heart_points(cx, cy + 10, 7.2)
+        doc.add(f'<path d="{pts_path(ring)}" fill="none" stroke="#FFFFFF" stroke-width="30" '
+                f'stroke-linejoin="round" opacity="0.92"/>')
+    elif kind == "smile":
         for side in (-1, 1):
-            x = 150 + side * 82
-            doc.add(f'<path d="M{150 + side * 60} 150 L{x + side * 46} 104 L{x + side * 46} 196 Z" '
-                    f'fill="{doc.lin("butter", "light", "base")}" {stroke("butter", 12)}/>')
-        doc.add(f'<ellipse cx="150" cy="150" rx="78" ry="64" fill="{doc.lin("lavender", "light", "deep")}" '
-                f'{stroke("lavender", s)}/>')
-        doc.add(f'<path d="M104 110 Q150 150 120 200 M150 90 Q196 140 170 208" fill="none" '
-                f'stroke="#FFFFFF" stroke-width="12" opacity="0.6" stroke-linecap="round"/>')
-        gloss(doc, 120, 118, 16, 8, angle=-35, opacity=0.8)
+            doc.add(f'<ellipse cx="{f(cx + side * 62)}" cy="{f(cy - 30)}" rx="24" ry="30" fill="{PLUM}"/>')
+            doc.add(f'<circle cx="{f(cx + side * 62 - 8)}" cy="{f(cy - 42)}" r="9" fill="#FFFFFF"/>')
+        doc.add(f'<path d="M{f(cx - 60)} {f(cy + 40)} Q{f(cx)} {f(cy + 100)} {f(cx + 60)} {f(cy + 40)}" '
+                f'fill="none" stroke="{PLUM}" stroke-width="20" stroke-linecap="round"/>')
+    elif kind == "small-heart":
+        doc.add(f'<path d="{pts_path(heart_points(cx, cy + 10, 6.0))}" {WHITE_MARK}/>')
+    elif kind == "plus":
+        doc.add(f'<path d="M{f(cx)} {f(cy - 95)} L{f(cx)} {f(cy + 95)} M{f(cx - 95)} {f(cy)} '
+                f'L{f(cx + 95)} {f(cy)}" stroke="#FFFFFF" stroke-width="56" stroke-linecap="round" '
+                f'opacity="0.92"/>')
+    elif kind == "moon":
+        # a crescent: a disc with a second disc of the heart's colour bitten out of it
+        doc.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="100" fill="{PAL["butter"][1]}" '
+                f'{stroke("butter", 12)}/>')
+        doc.add(f'<circle cx="{f(cx + 52)}" cy="{f(cy - 34)}" r="84" fill="{PAL[colour][1]}"/>')
+    elif kind == "stripes":
+        for dy in (-70, 0, 70):
+            half = 150 - abs(dy) * 0.6
+            doc.add(f'<path d="M{f(cx - half)} {f(cy + dy)} L{f(cx + half)} {f(cy + dy)}" '
+                    f'stroke="#FFFFFF" stroke-width="30" stroke-linecap="round" opacity="0.92"/>')
+    del out
+
+
+FACES = [
+    ("coral", "small-heart"),
+    ("lavender", "star"),
+    ("mint", "dots"),
+    ("sky", "ring"),
+    ("butter", "smile"),
+    ("orange", "plus"),
+    ("plum", "moon"),
+    ("leaf", "stripes"),
+]
+
+
+def face(colour, kind):
+    doc = Doc(f"memory card face: {colour} heart, {kind}")
+    cx, cy, s = 500, 520, 21.0
+    pts = heart_points(cx, cy, s)
+    outline = PAL[colour][3] if colour != "plum" else "#1E1A22"
+    doc.add(f'<path d="{pts_path(pts)}" fill="{doc.lin(colour, "light", "deep")}" '
+            f'{stroke(outline, W * 1.2)}/>')
+    gloss(doc, cx - s * 9.0, cy - s * 7.8, s * 3.4, s * 1.6, angle=-40, opacity=0.6)
+    mark(doc, kind, cx, cy + 10, colour)
     return doc
 
 
-SWEETS = ["cupcake", "donut", "macaron", "icecream", "strawberry", "cookie", "candy"]
+def rounded_card(w, h, r, fill, outline, width, extra=""):
+    return (f'<rect x="{f(width / 2 + 6)}" y="{f(width / 2 + 6)}" width="{f(w - width - 12)}" '
+            f'height="{f(h - width - 12)}" rx="{r}" fill="{fill}" stroke="{outline}" '
+            f'stroke-width="{width}" {extra}/>')
+
+
+class CardDoc(Doc):
+    """A card-shaped viewBox: 440 x 560, as the cards are drawn."""
+
+    def render(self):
+        out = super().render()
+        return out.replace('viewBox="0 0 1000 1000" width="1000" height="1000"',
+                           'viewBox="0 0 440 560" width="440" height="560"', 1)
+
+
+def card_back():
+    doc = CardDoc("memory card, face down")
+    doc.add(f'<rect x="14" y="22" width="412" height="532" rx="44" fill="#3A3440" opacity="0.14"/>')
+    doc.add(rounded_card(440, 548, 44, doc.lin("coral", "base", "deep"), PAL["coral"][3], 12))
+    doc.add(f'<rect x="40" y="40" width="360" height="456" rx="26" fill="none" stroke="#FFFFFF" '
+            f'stroke-width="8" opacity="0.7"/>')
+    # a lattice of small hearts, one light row on one darker
+    for row in range(5):
+        for col in range(4 if row % 2 else 3):
+            x = 220 + (col - (1.5 if row % 2 else 1)) * 96
+            y = 268 + (row - 2) * 88
+            op = 0.85 if (row + col) % 2 == 0 else 0.45
+            doc.add(f'<path d="{pts_path(heart_points(x, y + 4, 1.7, 60))}" fill="#FFFFFF" '
+                    f'opacity="{op}"/>')
+    gloss(doc, 110, 90, 60, 18, angle=-25, opacity=0.35)
+    return doc
+
+
+def card_front():
+    doc = CardDoc("memory card, face up")
+    doc.add(f'<rect x="14" y="22" width="412" height="532" rx="44" fill="#3A3440" opacity="0.14"/>')
+    doc.add(rounded_card(440, 548, 44, "#FFFFFF", PAL["white"][3], 10))
+    doc.add(f'<rect x="34" y="34" width="372" height="468" rx="28" fill="{PAL["pink"][0]}" '
+            f'opacity="0.35"/>')
+    return doc
+
+
+def flyer():
+    doc = Doc("the butterfly minigame's butterfly")
+    butterfly_art.butterfly(doc, 500, 520, 1.2)
+    return doc
+
+
+def petal_ring(doc, cx, cy, n, length, width, fill, outline, angle=0):
+    for i in range(n):
+        a = angle + 360 * i / n
+        doc.add(f'<ellipse cx="{f(cx)}" cy="{f(cy - length)}" rx="{f(width)}" ry="{f(length * 0.62)}" '
+                f'fill="{fill}" {stroke(outline, W)} transform="rotate({f(a)} {f(cx)} {f(cy)})"/>')
+
+
+def good_flower():
+    doc = Doc("a good flower: round, open, bright")
+    cx, cy = 500, 470
+    doc.glow(cx, cy, 380, "#FFF3C4", 0.55)
+    petal_ring(doc, cx, cy, 8, 170, 92, doc.lin("pink", "light", "base"), "pink")
+    petal_ring(doc, cx, cy, 8, 120, 62, doc.lin("coral", "light", "base"), "coral", angle=22.5)
+    doc.add(f'<circle cx="{cx}" cy="{cy}" r="100" fill="{doc.rad("butter", "light", "deep")}" '
+            f'{stroke("butter", W)}/>')
+    for dx, dy in ((-34, -26), (30, -34), (-8, 18), (40, 26), (-40, 36)):
+        doc.add(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="11" fill="{PAL["butter"][3]}" opacity="0.6"/>')
+    gloss(doc, cx - 40, cy - 48, 30, 14, angle=-30, opacity=0.7)
+    doc.sparkle(cx + 300, cy - 280, 44)
+    doc.sparkle(cx - 320, cy + 250, 30, angle=12)
+    return doc
+
+
+def bad_flower():
+    doc = Doc("a bad flower: wilted, thorny, murky")
+    cx, cy = 500, 470
+    murky = ("#8C7A96", "#6E5A7A", "#554263", "#2E2236")
+    # jagged petals: a spiky star, ragged and drooping
+    pts = []
+    n = 11
+    for i in range(n * 2):
+        a = math.radians(-90 + 180 * i / n)
+        r = (300 + 30 * math.sin(i * 2.3)) if i % 2 == 0 else 150
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        y += max(0.0, (y - cy)) * 0.25  # the lower petals sag
+        pts.append((x, y))
+    doc.defs.append(
+        f'<linearGradient id="murky" x1="20%" y1="0%" x2="80%" y2="100%">'
+        f'<stop offset="0%" stop-color="{murky[0]}"/><stop offset="100%" stop-color="{murky[2]}"/>'
+        f'</linearGradient>')
+    # a pale rim first, so the dark shape reads on the dark grey too
+    doc.add(f'<path d="{pts_path(pts)}" fill="none" stroke="#D9CCE0" stroke-width="{f(W * 2.6)}" '
+            f'stroke-linejoin="round"/>')
+    doc.add(f'<path d="{pts_path(pts)}" fill="url(#murky)" stroke="{murky[3]}" stroke-width="{W}" '
+            f'stroke-linejoin="round"/>')
+    # thorns round the middle
+    thorns = []
+    for i in range(9):
+        a = math.radians(i * 40 + 10)
+        thorns += [(cx + 125 * math.cos(a - 0.16), cy + 125 * math.sin(a - 0.16)),
+                   (cx + 175 * math.cos(a), cy + 175 * math.sin(a)),
+                   (cx + 125 * math.cos(a + 0.16), cy + 125 * math.sin(a + 0.16))]
+    doc.add(f'<path d="{pts_path(thorns)}" fill="#3F4A2E" stroke="#22281A" stroke-width="10" '
+            f'stroke-linejoin="round"/>')
+    doc.add(f'<circle cx="{cx}" cy="{cy}" r="118" fill="#5B6B3A" stroke="#2C3520" stroke-width="{W}"/>')
+    # a frown of spots: a rotten middle
+    for dx, dy, r in ((-40, -30, 20), (38, -22, 16), (0, 40, 24)):
+        doc.add(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="{r}" fill="#2C3520" opacity="0.8"/>')
+    # a drip of goo under it
+    doc.add(f'<path d="M{cx - 20} {cy + 110} Q{cx - 24} {cy + 190} {cx} {cy + 210} '
+            f'Q{cx + 24} {cy + 190} {cx + 20} {cy + 110} Z" fill="#7A8A4A" stroke="#2C3520" '
+            f'stroke-width="10" stroke-linejoin="round"/>')
+    return doc
+
+
+def kimon_figure():
+    doc = kimon_art.stage(6)
+    doc.comment = "the kimon minigame's kimon"
+    # no ground shadow and no sparkles: the scene gives it a shadow of its own
+    doc.body = doc.body[1:-4]
+    return doc
+
+
+def ball():
+    doc = Doc("a ball to drop on the kimon")
+    cx, cy, r = 500, 500, 330
+    doc.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{doc.rad("butter", "light", "deep")}" '
+            f'{stroke("butter", W * 2.2)}/>')
+    doc.add(f'<path d="M{cx - r + 30} {cy - 60} Q{cx} {cy + 60} {cx + r - 30} {cy - 60}" fill="none" '
+            f'stroke="{PAL["coral"][1]}" stroke-width="70" stroke-linecap="round"/>')
+    gloss(doc, cx - 130, cy - 160, 90, 45, angle=-35, opacity=0.75)
+    return doc
+
+
+class WideDoc(Doc):
+    """A strip 2000 x 300, as the meadows are drawn."""
+
+    def render(self):
+        out = super().render()
+        return out.replace('viewBox="0 0 1000 1000" width="1000" height="1000"',
+                           'viewBox="0 0 2000 300" width="2000" height="300"', 1)
+
+
+def meadow(colour, flowers):
+    """The ground along the bottom of a minigame: a grass strip with a soft, tufted top edge."""
+    doc = WideDoc(f"a meadow strip, {colour}")
+    top = 70
+    pts = [(0, 300)]
+    x = 0.0
+    i = 0
+    while x <= 2000:
+        bump = 26 if i % 3 else 40
+        pts.append((x, top + 30 - bump * abs(math.sin(i * 1.3 + 0.4))))
+        x += 40
+        i += 1
+    pts += [(2000, top + 20), (2000, 300)]
+    fill = doc.lin(colour, "light", "deep", "down")
+    doc.add(f'<path d="{pts_path(pts)}" fill="{fill}" stroke="{PAL[colour][3]}" stroke-width="14" '
+            f'stroke-linejoin="round"/>')
+    # a lighter band under the tufts, and a few blades
+    doc.add(f'<path d="M0 {top + 60} L2000 {top + 60}" stroke="{PAL[colour][0]}" stroke-width="16" '
+            f'stroke-linecap="round" opacity="0.6"/>')
+    for bx in range(70, 2000, 230):
+        doc.add(f'<path d="M{bx} {top + 110} Q{bx + 10} {top + 70} {bx + 26} {top + 52}" fill="none" '
+                f'stroke="{PAL[colour][3]}" stroke-width="10" stroke-linecap="round" opacity="0.5"/>')
+    for k, fx in enumerate(flowers):
+        c = ["pink", "butter", "sky"][k % 3]
+        fy = top + 150 + (k % 2) * 50
+        for a in range(5):
+            ang = math.radians(a * 72 - 90)
+            doc.add(f'<circle cx="{f(fx + 18 * math.cos(ang))}" cy="{f(fy + 18 * math.sin(ang))}" '
+                    f'r="14" fill="{PAL[c][0]}" stroke="{PAL[c][3]}" stroke-width="5"/>')
+        doc.add(f'<circle cx="{fx}" cy="{fy}" r="9" fill="{PAL["butter"][1]}"/>')
+    return doc
+
+
+def shadow():
+    doc = Doc("the soft shadow under the kimon")
+    doc.shadow(500, 500, 480, 480)
+    return doc
+
+
+def write(relative, doc):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        out.write(doc.render())
+    print(relative)
 
 
 def main():
-    written = []
-    for name in DESIGNS:
-        written.append(save("flower", f"{name}_body", body(name)))
-        written.append(save("flower", f"{name}_petal", petal(name)))
-    for kind in ("full", "empty_light", "empty_dark"):
-        written.append(save("flower", f"heart_{kind}", heart_doc(kind)))
-    for n in range(1, EGG_PICTURES + 1):
-        written.append(save("egg", f"egg_{n}", egg_picture(n)))
-    written.append(save("cake", "cake", sweet("cake")))
-    for name in SWEETS:
-        written.append(save("cake", name, sweet(name)))
-    for path in written:
-        print(os.path.relpath(path, os.path.dirname(HERE)))
+    for i, (colour, kind) in enumerate(FACES, start=1):
+        write(f"heart/face_{i}.svg", face(colour, kind))
+    write("heart/card_back.svg", card_back())
+    write("heart/card_front.svg", card_front())
+    write("butterfly/butterfly.svg", flyer())
+    write("butterfly/good_flower.svg", good_flower())
+    write("butterfly/bad_flower.svg", bad_flower())
+    write("kimon/kimon.svg", kimon_figure())
+    write("kimon/ball.svg", ball())
+    write("kimon/shadow.svg", shadow())
+    write("butterfly/meadow.svg", meadow("leaf", [260, 900, 1500]))
+    write("kimon/meadow.svg", meadow("mint", [180, 760, 1380, 1820]))
 
 
 if __name__ == "__main__":
