@@ -24,7 +24,7 @@ using quillory::FlowerMinigame;
 
 namespace {
 
-struct MinigameFixture : GameFixture {
+struct LeafEggCakeFixture : GameFixture {
     // Loads a minigame scene, changed by `adjust` before its first frame, and runs that frame.
     template <class Game, class Adjust>
     Game& Play(void (*build)(engine::Scene&), Adjust adjust) {
@@ -68,7 +68,7 @@ struct MinigameFixture : GameFixture {
 
 }  // namespace
 
-TEST_F(MinigameFixture, TheFlowerStandsBehindTheCanvasWithAButtonOnEveryLeaf) {
+TEST_F(LeafEggCakeFixture, TheFlowerStandsBehindTheCanvasWithAButtonOnEveryLeaf) {
     auto& game = Play<FlowerMinigame>(quillory::BuildFlowerMinigame);
     engine::GameObject& flower = Flower();
     EXPECT_EQ(flower.parent(), &app().FindObjectOfType<engine::Canvas>()->gameObject());
@@ -83,7 +83,7 @@ TEST_F(MinigameFixture, TheFlowerStandsBehindTheCanvasWithAButtonOnEveryLeaf) {
     EXPECT_EQ(game.emptyHeart(), game.emptyHeartLight);
 }
 
-TEST_F(MinigameFixture, APluckedLeafFallsAndIsNeverPluckedTwice) {
+TEST_F(LeafEggCakeFixture, APluckedLeafFallsAndIsNeverPluckedTwice) {
     auto& game = Play<FlowerMinigame>(quillory::BuildFlowerMinigame);
     engine::GameObject& leaf = *Flower().GetChild(0);
     ASSERT_EQ(HitAt(leaf), &leaf);
@@ -100,7 +100,7 @@ TEST_F(MinigameFixture, APluckedLeafFallsAndIsNeverPluckedTwice) {
     EXPECT_EQ(game.leavesTapped(), 1);
 }
 
-TEST_F(MinigameFixture, TapsAfterTheEndFlipTheHeartButTheFirstLoadWins) {
+TEST_F(LeafEggCakeFixture, TapsAfterTheEndFlipTheHeartButTheFirstLoadWins) {
     auto& game = Play<FlowerMinigame>(quillory::BuildFlowerMinigame);
     engine::GameObject& flower = Flower();
     for (std::size_t i = 0; i < flower.childCount(); ++i) Tap(*flower.GetChild(i));
@@ -118,7 +118,7 @@ TEST_F(MinigameFixture, TapsAfterTheEndFlipTheHeartButTheFirstLoadWins) {
     EXPECT_EQ(app().activeSceneName(), "Standard");
 }
 
-TEST_F(MinigameFixture, AFlowerWithoutLeavesNeverEndsByItself) {
+TEST_F(LeafEggCakeFixture, AFlowerWithoutLeavesNeverEndsByItself) {
     auto& game = Play<FlowerMinigame>(quillory::BuildFlowerMinigame, [](FlowerMinigame& g) {
         g.flowers = {[](engine::GameObject& o) { o.AddComponent<engine::RectTransform>(); }};
     });
@@ -128,7 +128,7 @@ TEST_F(MinigameFixture, AFlowerWithoutLeavesNeverEndsByItself) {
     EXPECT_FALSE(game.heart->enabled());
 }
 
-TEST_F(MinigameFixture, TheDarkThemeIsReadOnceAtStart) {
+TEST_F(LeafEggCakeFixture, TheDarkThemeIsReadOnceAtStart) {
     app().store().SetInt("darkmode", 1);
     auto& game = Play<FlowerMinigame>(quillory::BuildFlowerMinigame);
     EXPECT_EQ(game.emptyHeart(), game.emptyHeartDark);
@@ -147,7 +147,7 @@ TEST(EggStopwatch, ShowsTwoDecimalsAndAnS) {
     EXPECT_EQ(EggMinigame::StopwatchText(59.999f), "60.00s");
 }
 
-TEST_F(MinigameFixture, EveryTapPulsesTheEggAroundTheControllersScale) {
+TEST_F(LeafEggCakeFixture, EveryTapPulsesTheEggAroundTheControllersScale) {
     auto& game = Play<EggMinigame>(quillory::BuildEggMinigame, [](EggMinigame& g) {
         g.transform().scale = {2.0f, 3.0f};  // the rest scale comes from here, not the egg
     });
@@ -171,7 +171,7 @@ TEST_F(MinigameFixture, EveryTapPulsesTheEggAroundTheControllersScale) {
     EXPECT_EQ(game.stage(), 1);
 }
 
-TEST_F(MinigameFixture, WithOnePictureTheFirstTapEndsTheEgg) {
+TEST_F(LeafEggCakeFixture, WithOnePictureTheFirstTapEndsTheEgg) {
     auto& game = Play<EggMinigame>(quillory::BuildEggMinigame,
                                    [](EggMinigame& g) { g.eggSprites.resize(1); });
     Tap(*app().Find("EggButton"));
@@ -200,7 +200,7 @@ TEST(CakeCountdown, ShowsTheNearestWholeSecondAndNeverMinusZero) {
         EXPECT_EQ(CakeMinigame::CountdownText(seconds), text) << seconds;
 }
 
-TEST_F(MinigameFixture, OnlyTheCakeAnswersATapAndEveryItemLiesAtAWholeAngle) {
+TEST_F(LeafEggCakeFixture, OnlyTheCakeAnswersATapAndEveryItemLiesAtAWholeAngle) {
     auto& game = Play<CakeMinigame>(quillory::BuildCakeMinigame);
     session->Frame();  // the cake's AlphaButton, added in the first frame, starts in the next
     engine::GameObject& holder = *game.contentHolder;
@@ -227,7 +227,7 @@ TEST_F(MinigameFixture, OnlyTheCakeAnswersATapAndEveryItemLiesAtAWholeAngle) {
     EXPECT_EQ(buttons, 1);
 }
 
-TEST_F(MinigameFixture, AWinStopsTheClockAndSwitchesOffTheCakeButNotTheWayOut) {
+TEST_F(LeafEggCakeFixture, AWinStopsTheClockAndSwitchesOffTheCakeButNotTheWayOut) {
     auto& game = Play<CakeMinigame>(quillory::BuildCakeMinigame);
     engine::GameObject& cake = *game.winnerImage();
     auto& button = *cake.GetComponent<engine::Button>();
@@ -257,7 +257,7 @@ TEST_F(MinigameFixture, AWinStopsTheClockAndSwitchesOffTheCakeButNotTheWayOut) {
     EXPECT_EQ(app().activeSceneName(), "Standard");
 }
 
-TEST_F(MinigameFixture, NoTimeEndsTheSearchInTheFirstFrameWithTheCakeInFront) {
+TEST_F(LeafEggCakeFixture, NoTimeEndsTheSearchInTheFirstFrameWithTheCakeInFront) {
     auto& game = Play<CakeMinigame>(quillory::BuildCakeMinigame, [](CakeMinigame& g) {
         g.time = 0.0f;
         g.amountOfObjects = 12;
@@ -269,7 +269,7 @@ TEST_F(MinigameFixture, NoTimeEndsTheSearchInTheFirstFrameWithTheCakeInFront) {
         game.countdown->gameObject().GetComponent<engine::Animator>()->IsInState("GameOver"));
 }
 
-TEST_F(MinigameFixture, AFieldOfOneIsTheCakeAlone) {
+TEST_F(LeafEggCakeFixture, AFieldOfOneIsTheCakeAlone) {
     auto& game = Play<CakeMinigame>(quillory::BuildCakeMinigame,
                                     [](CakeMinigame& g) { g.amountOfObjects = 1; });
     ASSERT_EQ(game.contentHolder->childCount(), 1u);
