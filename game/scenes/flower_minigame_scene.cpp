@@ -38,7 +38,9 @@ constexpr Design kDesigns[] = {
 
 constexpr Vec2 kBodySize{1000, 1600};
 constexpr Vec2 kHead{0, 240};  // the bloom's heart, from the body's centre
-constexpr float kHeartTop = 250.0f;
+// The heart hangs from the canvas's centre, like the flower, so that on a taller screen it stays
+// just above the bloom and still lands on it at the end.
+constexpr float kHeartLift = 720.0f;
 constexpr float kHeartSize = 240.0f;
 
 constexpr float kPi = 3.14159265f;
@@ -112,17 +114,17 @@ engine::ObjectBuilder FlowerDesign(const Design& design) {
 
 void BuildHeart(ui::Node& canvas, FlowerMinigame& game) {
     ui::Node heart(canvas, "Heart");
-    heart.Anchor(ui::anchor::Top)
+    heart.Anchor(ui::anchor::Center)
         .Size(kHeartSize, kHeartSize)
-        .Pos(0, -kHeartTop)
+        .Pos(0, kHeartLift)
         .Image(game.fullHeart)
         .PreserveAspect()
         .RaycastTarget(false);
     game.heart = &heart.Get<engine::Image>();
-    const Vec2 rest{0, -kHeartTop};
+    const Vec2 rest{0, kHeartLift};
     // The answer, once the last petal is off: the heart comes down onto the bloom, large,
     // and beats twice.
-    const Vec2 answer{0, -(960.0f - kHead.y)};
+    const Vec2 answer = kHead;
     auto& animator = heart.Add<engine::Animator>();
     animator.AddState("Idle", Clip("Idle", 0.1f));
     animator.AddState(
