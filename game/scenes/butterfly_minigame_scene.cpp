@@ -23,14 +23,16 @@ using engine::Vec2;
 namespace {
 
 // The world: 10 units from the bottom of the screen to its top, about 5.6 across a phone.
-// The butterfly keeps to the left third, so a flower is in sight for some 2.5 seconds before
-// it reaches it, and the next one follows 1.5 seconds later: time to climb or drop most of
-// the screen between two good flowers, not to dawdle.
+// The butterfly keeps to the left third, so a flower is in sight for some 2.8 seconds before
+// it reaches it, and the next one follows 1.8 seconds later. Flowers keep to the middle 5.2
+// units, with room above the ground and below the score to slip past a bad one. Played by a
+// simple script that chases good flowers and dodges bad ones, a round of this lasts about a
+// minute on average (at 1.5 s, 2 units/s and the full height: half that).
 constexpr float kButterflyX = -1.2f;
-constexpr float kSpawnEvery = 1.5f;
-constexpr float kFlowerSpeed = 2.0f;
-constexpr float kFlowerLow = -3.2f;
-constexpr float kFlowerHigh = 3.1f;  // below the score
+constexpr float kSpawnEvery = 1.8f;
+constexpr float kFlowerSpeed = 1.8f;
+constexpr float kFlowerLow = -2.6f;
+constexpr float kFlowerHigh = 2.6f;  // below the score
 // A tap cuts the speed to 2.5 units a second and then adds 4.5 upwards (225 N for one 0.02 s
 // step on a 1 kg butterfly): from a fall it hops about half a unit, from a climb it goes on
 // climbing, and a few quick taps cross the screen.

@@ -106,7 +106,9 @@ GameObject& BuildKimon(engine::Scene& scene) {
 engine::ObjectBuilder BallTemplate(engine::App& app) {
     const engine::Sprite sprite = Load(app, "ball.svg");
     return [sprite](GameObject& o) {
-        Picture(o, sprite, {kBallSize, kBallSize}, 2);
+        // Behind the meadow and the kimon: a ball that misses drops into the grass, and one
+        // that hit falls away behind the kimon, through everything.
+        Picture(o, sprite, {kBallSize, kBallSize}, -2);
         o.AddComponent<engine::Rigidbody2D>();
         auto& shape = o.AddComponent<engine::CircleCollider2D>();
         shape.SetRadius(kBallRadius);

@@ -125,3 +125,25 @@ TEST_F(GameFixture, APhoneStaysPortrait) {
     EXPECT_FALSE(shell->isTablet());
     EXPECT_EQ(app().Service<engine::Platform>().orientation(), engine::Orientation::Portrait);
 }
+
+TEST(TabletScreen, ATabletMayRotateInEveryScene) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quillory-tablet-" + std::to_string(::getpid()));
+    quillory::LaunchOptions options;
+    options.saveDir = dir;
+    options.seed = 1;
+    options.width = 1600;
+    options.height = 2560;
+    options.dpi = 240.0f;  // a 12.6-inch diagonal
+    {
+        auto session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
+        session->Frames(2);
+        auto& app = session->app();
+        EXPECT_TRUE(app.FindObjectOfType<PersistentUIC>()->isTablet());
+        EXPECT_EQ(app.Service<engine::Platform>().orientation(), engine::Orientation::AutoRotation);
+        app.LoadScene("Heart Minigame");
+        session->Frames(2);
+        EXPECT_EQ(app.Service<engine::Platform>().orientation(), engine::Orientation::AutoRotation);
+    }
+    std::filesystem::remove_all(dir);
+}

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/input.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
@@ -41,7 +42,8 @@ struct ButterflyFixture : MinigameFixture {
         MinigameFixture::SetUp();
         Enter("Butterfly Minigame");
         game = app().FindObjectOfType<ButterflyMinigame>();
-        game->waitTime = 1000.0f;
+        game->StopAllRoutines();  // no more flowers but those a test brings
+        game->canSpawn = false;
         for (Flower* flower : app().FindObjectsOfType<Flower>())
             app().Destroy(&flower->gameObject());
         butterfly = app().Find("Butterfly");
@@ -209,4 +211,52 @@ TEST_F(MinigameFixture, TheHeartBoardDealsEachFaceToExactlyTwoCards) {
     for (const auto& card : game->cardsToMatch) ++dealt[card->heart.get()];
     EXPECT_EQ(dealt.size(), 8u);
     for (const auto& [face, count] : dealt) EXPECT_EQ(count, 2) << face->path;
+}
+
+TEST_F(MinigameFixture, TheHeartClockShowsZeroWhenItsLastFrameOvershoots) {
+    Enter("Heart Minigame");
+    auto* game = app().FindObjectOfType<HeartMinigame>();
+    game->time = 0.004f;  // less than a frame left
+    session->Frames(1);
+    EXPECT_LT(game->time, 0.0f);
+    EXPECT_EQ(game->countdown->text, "0");
+    game->time = 1.6f;
+    game->gameOver = false;
+    session->Frames(1);
+    EXPECT_EQ(game->countdown->text, "2");  // the nearest whole second
+}
+
+TEST_F(MinigameFixture, TheLastPairFoundDuringTheEndingLeavesWithTheFirstEnding) {
+    Enter("Heart Minigame");
+    auto* game = app().FindObjectOfType<HeartMinigame>();
+    // Every pair but one, found card by card as taps would find them.
+    auto cards = game->cardsToMatch;
+    auto partner = [&](quillory::Card* card) {
+        for (const auto& other : cards)
+            if (other.get() != card && other->heart == card->heart) return other.get();
+        return static_cast<quillory::Card*>(nullptr);
+    };
+    std::vector<quillory::Card*> last;
+    for (const auto& card : cards) {
+        if (card->flipped) continue;
+        quillory::Card* other = partner(card.get());
+        if (game->cardsToMatch.size() == 2) {
+            last = {card.get(), other};
+            break;
+        }
+        card->ButtonClicked();
+        other->ButtonClicked();
+    }
+    ASSERT_EQ(game->cardsToMatch.size(), 2u);
+    game->time = 0.0f;
+    session->Frames(1);
+    ASSERT_TRUE(game->gameOver);
+    Seconds(1.5f);  // into the ending: the cards still turn
+    last[0]->ButtonClicked();
+    last[1]->ButtonClicked();
+    EXPECT_TRUE(game->cardsToMatch.empty());
+    Seconds(1.4f);
+    EXPECT_EQ(app().activeSceneName(), "Heart Minigame");
+    Seconds(0.2f);  // three seconds after the first ending began, not the second
+    EXPECT_EQ(app().activeSceneName(), "Standard");
 }

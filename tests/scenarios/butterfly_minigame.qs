@@ -11,8 +11,10 @@ tap MinigameButton
 frames 2
 expect state Counter = "Playing"
 expect text Counter = "0"
-# This seed sends a bad flower first, just below the middle: three hops, then a drop onto it.
+# This seed sends a bad flower first, across the middle: four hops, then a drop onto it.
 expect exists "Bad Flower" = true
+tap-world Butterfly
+frames 35
 tap-world Butterfly
 frames 35
 tap-world Butterfly
@@ -21,8 +23,7 @@ tap-world Butterfly
 frames 35
 expect exists Butterfly = true
 expect state Counter = "Playing"
-tap-world Butterfly
-frames 35
+frames 10
 expect exists Butterfly = false
 expect state Counter = "GameOver"
 expect exists "Bad Flower" = false
@@ -88,10 +89,10 @@ tap-at 540 1400
 frames 16
 tap-at 540 1400
 frames 16
-wait 0.2
+wait 1.2
 expect state Counter = "Playing"
 expect exists "Good Flower" = true
-wait 0.6
+wait 0.4
 expect state Counter = "GameOver"
 expect exists Butterfly = true
 expect exists "Good Flower" = false
