@@ -30,9 +30,9 @@ struct Design {
 };
 
 constexpr Design kDesigns[] = {
-    {"daisy", 13, 250, 84, 84},
+    {"daisy", 12, 250, 100, 84},
     {"rose", 7, 220, 150, 78},
-    {"aster", 17, 260, 62, 70},
+    {"aster", 15, 260, 82, 70},
     {"bluebell", 6, 230, 128, 80},
 };
 

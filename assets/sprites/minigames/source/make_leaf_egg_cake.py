@@ -59,9 +59,9 @@ HEAD = (500, 560)
 
 DESIGNS = {
     # name: petal colour, petal length, width, shape, centre colour, centre radius
-    "daisy": ("daisy", 250, 84, "long", "butter", 84),
+    "daisy": ("daisy", 250, 100, "long", "butter", 84),
     "rose": ("coral", 220, 150, "round", "butter", 78),
-    "aster": ("lavender", 260, 62, "slim", "orange", 70),
+    "aster": ("lavender", 260, 82, "slim", "orange", 70),
     "bluebell": ("sky", 230, 128, "heart", "butter", 80),
 }
 
