@@ -269,7 +269,14 @@ def meadow(colour, flowers):
         x += 40
         i += 1
     pts += [(2000, top + 20), (2000, 300)]
-    fill = doc.lin(colour, "light", "deep", "down")
+    # light under the tufts, and the deep shade from half way down, so that the soil the scene
+    # puts below the strip (that same deep shade) joins it without a seam
+    doc.defs.append(
+        f'<linearGradient id="meadow" x1="0%" y1="0%" x2="0%" y2="100%">'
+        f'<stop offset="0%" stop-color="{PAL[colour][0]}"/>'
+        f'<stop offset="55%" stop-color="{PAL[colour][2]}"/>'
+        f'<stop offset="100%" stop-color="{PAL[colour][2]}"/></linearGradient>')
+    fill = "url(#meadow)"
     doc.add(f'<path d="{pts_path(pts)}" fill="{fill}" stroke="{PAL[colour][3]}" stroke-width="14" '
             f'stroke-linejoin="round"/>')
     # a lighter band under the tufts, and a few blades
@@ -280,7 +287,7 @@ def meadow(colour, flowers):
                 f'stroke="{PAL[colour][3]}" stroke-width="10" stroke-linecap="round" opacity="0.5"/>')
     for k, fx in enumerate(flowers):
         c = ["pink", "butter", "sky"][k % 3]
-        fy = top + 150 + (k % 2) * 50
+        fy = top + 110 + (k % 2) * 40
         for a in range(5):
             ang = math.radians(a * 72 - 90)
             doc.add(f'<circle cx="{f(fx + 18 * math.cos(ang))}" cy="{f(fy + 18 * math.sin(ang))}" '
