@@ -57,6 +57,8 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   pause | resume | restart                background, foreground, a new process on the same save
   set pref KEY = 3 | = 1.5 | = "text"     (a key the game reads as a float, like n, stores 3.0)
   tap OBJ | hold OBJ SECONDS | release | touch OBJ | untouch | tap-at X Y | wheel OBJ STEPS
+  tap OBJ DX DY                           a point of OBJ's own rectangle, DX DY canvas units
+                                          from its centre along its axes; any hit is taken
   type TEXT | key escape | key enter | key backspace
   screenshot PATH
   expect pref KEY = VALUE | expect text OBJ = "TEXT" | expect active OBJ = true|false

@@ -47,9 +47,31 @@ for size in 540x960 1080x2340 1200x1920; do
       for _ in 1 2 3 4 5 6 7 8; do echo "tap-world Kimon"; echo "frames 12"; done
       echo "wait 1"; echo "screenshot $out/$tag-kimon-end.png"
     } >"$save/kimon.qs"
-    for game in heart butterfly kimon; do
+    {
+      enter flower "$theme"
+      echo "tap Flower/0"; echo "tap Flower/1"; echo "tap Flower/2"; echo "frames 14"
+      echo "screenshot $out/$tag-flower-play.png"
+      echo "tap Flower/3"; echo "tap Flower/4"; echo "tap Flower/5"; echo "wait 1"
+      echo "screenshot $out/$tag-flower-end.png"
+    } >"$save/flower.qs"
+    {
+      enter egg "$theme"
+      for _ in $(seq 12); do echo "tap EggButton"; done
+      echo "frames 3"; echo "screenshot $out/$tag-egg-play.png"
+      for _ in $(seq 7); do echo "tap EggButton"; done
+      echo "wait 0.8"; echo "screenshot $out/$tag-egg-end.png"
+    } >"$save/egg.qs"
+    {
+      enter cake "$theme"
+      echo "wait 3"; echo "wheel Field -6"; echo "wait 0.5"
+      echo "screenshot $out/$tag-cake-play.png"
+      echo "wait 28"; echo "screenshot $out/$tag-cake-end.png"
+    } >"$save/cake.qs"
+    for game in heart butterfly kimon flower egg cake; do
       rm -f "$save/save.json"
-      seed=$([ $game = heart ] && echo 14 || ([ $game = butterfly ] && echo 4 || echo 3))
+      case $game in
+        heart) seed=14 ;; butterfly | cake) seed=4 ;; kimon) seed=3 ;; flower) seed=6 ;; *) seed=1 ;;
+      esac
       "$build/quillory" --headless --save-dir "$save" --now 2027-03-01T09:00:00 --seed "$seed" \
         --size "$size" --script "$save/$game.qs" >/dev/null
     done
