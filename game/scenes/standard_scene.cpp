@@ -15,6 +15,7 @@
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
+#include "game/minigames/persistent_uic.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/services/sound_controller.h"
@@ -44,8 +45,12 @@ constexpr float kErrorCentre = 455.0f;
 
 ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
     ThingContainer::SpriteSet set;
-    for (int i = 1; i <= kind.stages; ++i)
-        set.push_back(assets.LoadSprite(kind.SpritePath(i, dark)));
+    for (int i = 1; i <= kind.stages; ++i) {
+        // A stage whose image is missing (warned once by the loader) still takes its place,
+        // so the series keeps its length and only its true last image completes the Thing.
+        engine::Sprite sprite = assets.LoadSprite(kind.SpritePath(i, dark));
+        set.push_back(sprite ? std::move(sprite) : assets.Placeholder());
+    }
     return set;
 }
 
@@ -209,6 +214,8 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
+    // Outlives this scene when it is the first; a later main scene's copy removes itself.
+    scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();
 }
 
 }  // namespace quillory
