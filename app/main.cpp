@@ -11,8 +11,9 @@
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
-#include "engine/platform/desktop_loop.h"
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/desktop_loop.h"
+#include "engine/desktop/sdl_renderer.h"
+#include "engine/desktop/desktop_paths.h"
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
@@ -206,7 +207,7 @@ int RunWindowed(CommandLine& cl) {
         return engine::kNoDisplayExitCode;
     }
     if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
-    engine::headless::AppSeed seed;
+    engine::AppSeed seed;
     if (cl.now) {
         seed.clock = std::make_unique<RunningClock>(*cl.now);
     } else {

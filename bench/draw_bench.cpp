@@ -23,11 +23,11 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/text.h"
 #include "engine/platform/text_layout.h"
 #include "engine/testing/headless_session.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 
 namespace {
 

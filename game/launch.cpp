@@ -1,15 +1,14 @@
 #include "game/launch.h"
 
 #include "engine/audio/audio.h"
-#include "engine/calendar/date_text.h"
+#include "engine/core/frame_view.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
-#include "engine/platform/sdl_renderer.h"
 #include "game/scenes/scenes.h"
 
 namespace quillory {
 
-std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed) {
+std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed) {
     engine::App::Config config;
     config.clock = std::move(seed.clock);
     config.events = std::move(seed.events);
@@ -42,18 +41,6 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     RegisterScenes(*app);
     app->LoadSceneNow(options.scene);
     return app;
-}
-
-std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,
-                                                                 const std::string& now) {
-    options.headless = true;
-    std::filesystem::remove_all(options.saveDir);
-    std::filesystem::create_directories(options.saveDir);
-    const auto start = engine::ParseDateTime(now);
-    if (!start) throw std::invalid_argument("not a date-time: " + now);
-    return std::make_unique<engine::headless::HeadlessSession>(
-        [options](engine::headless::AppSeed seed) { return MakeApp(options, std::move(seed)); },
-        *start);
 }
 
 }  // namespace quillory

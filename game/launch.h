@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/app.h"
-#include "engine/testing/headless_session.h"
 
 namespace quillory {
 
@@ -24,11 +23,6 @@ struct LaunchOptions {
 };
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
-std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed);
-
-// The game headless, as tests and benchmarks run it: on an emptied save folder, the device
-// clock starting at `now` (YYYY-MM-DDTHH:MM:SS).
-std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,
-                                                                 const std::string& now);
+std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed);
 
 }  // namespace quillory

@@ -36,6 +36,13 @@ enum class Phase {
 // Everything one run of the game owns: objects, scenes, routines, time, the save store, the
 // clock and the services. Nothing of it is global, so a test can start the game afresh —
 // a new process, in effect — by making a new App.
+// What a game needs to make its app: the clock to read and the event log to write (null: a
+// log of the app's own).
+struct AppSeed {
+    std::unique_ptr<Clock> clock;
+    std::shared_ptr<EventLog> events;
+};
+
 class App {
 public:
     struct Config {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/app.h"
-#include "engine/platform/desktop_loop.h"
-#include "engine/platform/desktop_window.h"
+#include "engine/desktop/desktop_loop.h"
+#include "engine/desktop/desktop_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 

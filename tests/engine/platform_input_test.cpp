@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/input.h"
-#include "engine/platform/sdl_input.h"
+#include "engine/desktop/sdl_input.h"
 
 using engine::Input;
 using engine::Key;

@@ -1,3 +1,4 @@
+#include "engine/desktop/desktop_paths.h"
 #include "engine/store/store.h"
 
 #include <climits>

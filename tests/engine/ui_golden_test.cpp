@@ -11,7 +11,7 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
-#include "engine/platform/headless_display.h"
+#include "engine/desktop/headless_display.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

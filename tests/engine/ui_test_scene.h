@@ -13,7 +13,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

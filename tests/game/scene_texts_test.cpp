@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/language/localize.h"
 #include "game/language/translation.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 
 namespace {
 

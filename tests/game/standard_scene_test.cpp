@@ -9,7 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/sdl_renderer.h"
 
 namespace engine {
 

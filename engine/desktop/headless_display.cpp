@@ -1,4 +1,4 @@
-#include "engine/platform/headless_display.h"
+#include "engine/desktop/headless_display.h"
 
 #include <SDL_image.h>
 

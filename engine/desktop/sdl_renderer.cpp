@@ -1,4 +1,4 @@
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/sdl_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +22,6 @@ Uint8 Channel(float v) {
 }
 
 }  // namespace
-
-void DrawFrame(App& app, Renderer& renderer) {
-    auto& view = app.Service<FrameView>();
-    view.outputSize = renderer.OutputSize();
-    renderer.Clear(view.background);
-    app.Service<RenderPasses>().Draw(renderer);
-}
 
 SdlRenderer::SdlRenderer(App& app, SDL_Renderer* renderer)
     : assets_(app.Service<Assets>()),
