@@ -23,8 +23,6 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
     if (!options.saveDir.empty()) app->store().Open(options.saveDir / "save.json");
 
     auto& audio = app->Service<engine::Audio>();
-    audio.AddRoot(QUILLORY_GENERATED_ASSET_DIR);
-    audio.AddRoot(QUILLORY_ASSET_DIR);
     auto& platform = app->Service<engine::Platform>();
     if (options.headless) {
         // Nothing leaves a headless run: sounds, links and the background are only logged.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/registry.h"
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/core/renderer.h"
 
 namespace engine {

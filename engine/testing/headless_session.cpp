@@ -1,5 +1,6 @@
 #include "engine/testing/headless_session.h"
 
+#include "engine/desktop/desktop_services.h"
 #include "engine/platform/input.h"
 
 namespace engine::headless {
@@ -20,6 +21,7 @@ private:
 
 HeadlessSession::HeadlessSession(AppFactory factory, const LocalDateTime& now)
     : factory_(std::move(factory)), clock_(now) {
+    UseDesktopServices();
     Start();
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/registry.h"
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/core/renderer.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_transform.h"

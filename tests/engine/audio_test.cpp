@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/resample.h"
 #include "engine/core/app.h"
+#include "engine/platform/assets.h"
 
 using engine::App;
 using engine::Audio;
@@ -68,7 +69,7 @@ struct AudioFixture : ::testing::Test {
         WriteWav(dir / "sounds" / "Wiggle.wav", 2.0f);
         std::ofstream(dir / "sounds" / "Broken.wav") << "not a sound at all";
         audio = &app.Service<Audio>();
-        audio->AddRoot(dir);
+        app.Service<engine::Assets>().AddRoot(dir);
         audio->SetPlayListener(
             [&](const engine::AudioClip& clip) { played.push_back(clip.name()); });
         app.RegisterScene("Main", [&](engine::Scene& scene) {
@@ -187,8 +188,8 @@ TEST_F(AudioFixture, RootsAreSearchedInOrder) {
     App other{App::Config{}};
     auto& sounds = other.Service<Audio>();
     sounds.SetSilent(true);
-    sounds.AddRoot(dir / "first");
-    sounds.AddRoot(dir / "second");
+    other.Service<engine::Assets>().AddRoot(dir / "first");
+    other.Service<engine::Assets>().AddRoot(dir / "second");
     ASSERT_TRUE(sounds.LoadClip("sounds/Error.wav"));
     EXPECT_NEAR(sounds.LoadClip("sounds/Error.wav")->length(), 0.25f, 0.01f);
     ASSERT_TRUE(sounds.LoadClip("sounds/Applause0.wav"));
@@ -216,7 +217,7 @@ TEST_F(AudioFixture, SilentAudioNeverOpensADeviceNorWarns) {
     App other{App::Config{}};
     auto& sounds = other.Service<Audio>();
     sounds.SetSilent(true);
-    sounds.AddRoot(dir);
+    other.Service<engine::Assets>().AddRoot(dir);
     ASSERT_TRUE(sounds.LoadClip("sounds/Wiggle.wav"));
     EXPECT_FALSE(sounds.hasDevice());
     for (const auto& line : other.events().lines())

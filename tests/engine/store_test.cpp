@@ -1,5 +1,5 @@
-#include "engine/desktop/desktop_paths.h"
 #include "engine/store/store.h"
+#include "engine/desktop/desktop_paths.h"
 
 #include <climits>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/app.h"
-#include "engine/platform/assets.h"
 #include "engine/desktop/headless_display.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

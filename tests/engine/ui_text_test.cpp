@@ -86,11 +86,10 @@ TEST_F(TextLayoutTest, SizesMixOnOneLineOnACommonBaseline) {
     for (const auto& run : block->runs) {
         SCOPED_TRACE(run.text);
         // Each run's own ascent above its top lands on the line's baseline.
-        EXPECT_FLOAT_EQ(run.top + TTF_FontAscent(fonts.Get(run.pixelSize, run.style)),
-                        line.baseline);
+        EXPECT_FLOAT_EQ(run.top + fonts.Get(run.pixelSize, run.style)->Ascent(), line.baseline);
     }
     EXPECT_GT(block->runs[0].pixelSize, block->runs[2].pixelSize);
-    EXPECT_GE(line.height, TTF_FontLineSkip(fonts.Get(90, FontStyle::Normal)));
+    EXPECT_GE(line.height, fonts.Get(90, FontStyle::Normal)->LineSkip());
     EXPECT_LT(block->runs[0].x, block->runs[1].x);
     EXPECT_LT(block->runs[1].x, block->runs[2].x);
 }
