@@ -8,6 +8,17 @@
 
 namespace quillory {
 
+std::vector<std::filesystem::path> BuildTreeAssetRoots() {
+    return {QUILLORY_ASSET_DIR, QUILLORY_GENERATED_ASSET_DIR};
+}
+
+std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir) {
+    const auto installed = (binaryDir / ".." / "share" / "quillory" / "assets").lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(installed / "Languages", error)) return {};
+    return {installed};
+}
+
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed) {
     engine::App::Config config;
     config.clock = std::move(seed.clock);
@@ -17,9 +28,10 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
         config.seeded = true;
     }
     auto app = std::make_unique<engine::App>(std::move(config));
+    const std::vector<std::filesystem::path> roots =
+        options.assetRoots.empty() ? BuildTreeAssetRoots() : options.assetRoots;
     auto& assets = app->Service<engine::Assets>();
-    assets.AddRoot(QUILLORY_ASSET_DIR);
-    assets.AddRoot(QUILLORY_GENERATED_ASSET_DIR);
+    for (const auto& root : roots) assets.AddRoot(root);
     if (!options.saveDir.empty()) app->store().Open(options.saveDir / "save.json");
 
     auto& audio = app->Service<engine::Audio>();
