@@ -21,6 +21,7 @@
 
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
+#include "engine/desktop/desktop_services.h"
 #include "engine/desktop/sdl_fonts.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/assets.h"
@@ -348,6 +349,7 @@ void BM_OpenGL(benchmark::State& state, const std::string& scene) {
 }
 
 void BM_TextLayoutCacheHit(benchmark::State& state) {
+    engine::UseDesktopServices();  // the desktop's fonts, as the game measures with
     engine::App app{engine::App::Config{}};
     auto& text = app.Service<engine::TextEngine>();
     engine::TextRequest request;
