@@ -15,6 +15,7 @@
 #include "engine/calendar/local_time.h"
 #include "engine/desktop/desktop_loop.h"
 #include "engine/desktop/desktop_paths.h"
+#include "engine/desktop/desktop_services.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
@@ -212,6 +213,7 @@ int RunWindowed(CommandLine& cl) {
     }
     if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
     engine::AppSeed seed;
+    seed.platform = engine::UseDesktopServices;
     if (cl.now) {
         seed.clock = std::make_unique<RunningClock>(*cl.now);
     } else {

@@ -349,8 +349,9 @@ void BM_OpenGL(benchmark::State& state, const std::string& scene) {
 }
 
 void BM_TextLayoutCacheHit(benchmark::State& state) {
-    engine::UseDesktopServices();  // the desktop's fonts, as the game measures with
-    engine::App app{engine::App::Config{}};
+    engine::App::Config config;
+    config.platform = engine::UseDesktopServices;  // the desktop's fonts, as the game measures
+    engine::App app{std::move(config)};
     auto& text = app.Service<engine::TextEngine>();
     engine::TextRequest request;
     // As long as the longest quotation, with its size tags.

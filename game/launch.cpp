@@ -23,6 +23,7 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
     engine::App::Config config;
     config.clock = std::move(seed.clock);
     config.events = std::move(seed.events);
+    config.platform = std::move(seed.platform);
     if (options.seed) {
         config.seed = *options.seed;
         config.seeded = true;

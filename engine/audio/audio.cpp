@@ -10,28 +10,13 @@
 
 namespace engine {
 
-namespace {
-
-Audio::OutputFactory& DefaultOutput() {
-    static Audio::OutputFactory factory;
-    return factory;
-}
-
-}  // namespace
-
 AudioClip::AudioClip(std::string name, float length, std::string asset)
     : name_(std::move(name)), length_(length), asset_(std::move(asset)) {}
 
 // Dropping a sound stops the channels playing it, so its samples are not read afterwards.
 AudioClip::~AudioClip() = default;
 
-void Audio::SetDefaultOutput(OutputFactory factory) {
-    DefaultOutput() = std::move(factory);
-}
-
-Audio::Audio(App& app) : app_(app) {
-    if (const auto& make = DefaultOutput()) output_ = make();
-}
+Audio::Audio(App& app) : app_(app) {}
 
 bool Audio::hasDevice() {
     if (!deviceTried_ && !silent_) {

@@ -23,8 +23,8 @@ struct Voice {
 
 // The app's sound (app.Service<Audio>()): loads clips through Assets and plays them on the
 // output's channels, as many at once as are asked for. The device opens on first need; when
-// there is none the game plays on silently after one warning. The platform's output comes
-// from SetDefaultOutput (the desktop's is SDL_mixer, one per process, so one app at a time
+// there is none the game plays on silently after one warning. The platform's output is set by
+// App::Config::platform (the desktop's is SDL_mixer, one per process, so one app at a time
 // should make sounds).
 class Audio {
 public:
@@ -36,10 +36,7 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    using OutputFactory = std::function<std::shared_ptr<AudioOutput>()>;
-    // The output every Audio made from now on uses (set once by the platform's start-up).
-    static void SetDefaultOutput(OutputFactory factory);
-    // Another output for this app (tests); takes effect only before the first clip is played.
+    // The platform's sound output; takes effect only before the first clip is loaded.
     void SetOutput(std::shared_ptr<AudioOutput> output) { output_ = std::move(output); }
     // Never opens a device: headless runs and tests that only need to know what was played.
     // Takes effect only before the first clip is loaded.

@@ -2,9 +2,11 @@
 
 namespace engine {
 
-// Lends every app of this process the desktop's pieces: SDL_image for pictures, fontconfig for
-// the device's fonts, SDL_ttf for text and SDL_mixer for sound. Call once before the first app
-// is made; opening the window and starting a headless session call it themselves.
-void UseDesktopServices();
+class App;
+
+// Lends an app the desktop's pieces: SDL_image for pictures, fontconfig for the device's fonts,
+// SDL_ttf for text and SDL_mixer for sound. An App::Config::platform (and AppSeed::platform) for
+// the desktop; the headless session passes it to every app it makes.
+void UseDesktopServices(App& app);
 
 }  // namespace engine

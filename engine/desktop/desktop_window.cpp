@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "engine/desktop/desktop_services.h"
 
 namespace engine {
 
@@ -42,7 +41,6 @@ std::string NoDisplayMessage(const std::string& title, const std::string& reason
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopOptions& options, Log& log,
                                                    std::string& error) {
-    UseDesktopServices();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = NoDisplayMessage(options.title, SDL_GetError());
         return nullptr;

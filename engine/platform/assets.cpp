@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "engine/core/app.h"
-#include "engine/platform/backends.h"
 
 namespace engine {
 
@@ -86,11 +85,7 @@ std::optional<Vec2> SvgNaturalSize(const std::string& document) {
     return std::nullopt;
 }
 
-Assets::Assets(App& app) : app_(app) {
-    const auto& platform = platformBackends();
-    if (platform.images) decoder_ = platform.images();
-    if (platform.deviceFonts) deviceFonts_ = platform.deviceFonts();
-}
+Assets::Assets(App& app) : app_(app) {}
 
 void Assets::SetImageDecoder(std::unique_ptr<ImageDecoder> decoder) {
     decoder_ = std::move(decoder);

@@ -54,7 +54,7 @@ public:
     Assets& operator=(const Assets&) = delete;
 
     void AddRoot(std::filesystem::path root);
-    // Replace the platform's picture decoder and device fonts (tests, another platform).
+    // The platform's picture decoder and device fonts (App::Config::platform sets them).
     void SetImageDecoder(std::unique_ptr<ImageDecoder> decoder);
     void SetDeviceFonts(std::unique_ptr<DeviceFonts> fonts);
 

@@ -2,13 +2,10 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
-#include "engine/platform/backends.h"
 
 namespace engine {
 
-Fonts::Fonts(App& app) : app_(app) {
-    if (const auto& make = platformBackends().fonts) backend_ = make();
-}
+Fonts::Fonts(App& app) : app_(app) {}
 
 void Fonts::SetBackend(std::unique_ptr<FontBackend> backend) {
     open_.clear();

@@ -44,7 +44,7 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // Replaces the platform's font backend (closing every open face).
+    // The platform's font backend (App::Config::platform sets it); closes every open face.
     void SetBackend(std::unique_ptr<FontBackend> backend);
     FontBackend* backend() const { return backend_.get(); }
 

@@ -21,7 +21,6 @@ private:
 
 HeadlessSession::HeadlessSession(AppFactory factory, const LocalDateTime& now)
     : factory_(std::move(factory)), clock_(now) {
-    UseDesktopServices();
     Start();
 }
 
@@ -30,7 +29,7 @@ HeadlessSession::~HeadlessSession() {
 }
 
 void HeadlessSession::Start() {
-    app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_});
+    app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_, UseDesktopServices});
     paused_ = false;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/audio/resample.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "tests/engine/desktop_app.h"
 
 using engine::App;
 using engine::Audio;
@@ -59,7 +60,7 @@ struct AudioFixture : ::testing::Test {
         ("quillory-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::vector<std::string> played;
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     Audio* audio = nullptr;
     AudioSource* source = nullptr;
 
@@ -185,7 +186,7 @@ TEST_F(AudioFixture, RootsAreSearchedInOrder) {
     WriteWav(dir / "first" / "sounds" / "Error.wav", 0.25f);
     WriteWav(dir / "second" / "sounds" / "Error.wav", 0.5f);
     WriteWav(dir / "second" / "sounds" / "Applause0.wav", 1.0f);
-    App other{App::Config{}};
+    App other{engine::DesktopTestConfig()};
     auto& sounds = other.Service<Audio>();
     sounds.SetSilent(true);
     other.Service<engine::Assets>().AddRoot(dir / "first");
@@ -214,7 +215,7 @@ TEST_F(AudioFixture, WithoutASoundDeviceTheGamePlaysOnSilentlyAfterOneWarning) {
 }
 
 TEST_F(AudioFixture, SilentAudioNeverOpensADeviceNorWarns) {
-    App other{App::Config{}};
+    App other{engine::DesktopTestConfig()};
     auto& sounds = other.Service<Audio>();
     sounds.SetSilent(true);
     other.Service<engine::Assets>().AddRoot(dir);

@@ -8,6 +8,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/text.h"
 #include "engine/platform/text_layout.h"
+#include "tests/engine/desktop_app.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ TEST(PlatformFonts, AFontAmongTheAssetsComesBeforeTheDevicesOwn) {
     const fs::path dir = fs::temp_directory_path() / "quillory-fonts-test";
     fs::remove_all(dir);
     fs::create_directories(dir / "fonts");
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     app.log().SetEcho(false);
     auto& fonts = app.Service<engine::Fonts>();
     const auto device = fonts.FontFile(FontStyle::Bold);
     ASSERT_TRUE(device) << "the desktop finds DejaVu Sans Bold (fonts-dejavu-core)";
     fs::copy_file(*device, dir / "fonts" / "DejaVuSans-Bold.ttf");
 
-    App shipped{App::Config{}};
+    App shipped{engine::DesktopTestConfig()};
     shipped.log().SetEcho(false);
     shipped.Service<engine::Assets>().AddRoot(dir);
     auto& own = shipped.Service<engine::Fonts>();
@@ -68,7 +69,7 @@ TEST(PlatformFonts, AFontAmongTheAssetsComesBeforeTheDevicesOwn) {
 }
 
 TEST(PlatformFonts, WithoutDeviceFontsOrAShippedOneThereIsNoFontAndOneWarning) {
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     app.log().SetEcho(false);
     app.Service<engine::Assets>().SetDeviceFonts(nullptr);
     auto& fonts = app.Service<engine::Fonts>();
@@ -81,7 +82,7 @@ TEST(PlatformFonts, WithoutDeviceFontsOrAShippedOneThereIsNoFontAndOneWarning) {
 // Text is laid out by whatever font backend the platform gives: the layout rules hold with a
 // backend that has nothing to do with SDL.
 TEST(PlatformFonts, LayoutMeasuresThroughThePlatformsFontBackend) {
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     app.log().SetEcho(false);
     auto& fonts = app.Service<engine::Fonts>();
     auto backend = std::make_unique<BlockFonts>();

@@ -7,6 +7,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/text_layout.h"
 #include "engine/ui/text.h"
+#include "tests/engine/desktop_app.h"
 #include "tests/engine/ui_test_scene.h"
 
 using engine::FontStyle;
@@ -39,7 +40,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 struct TextLayoutTest : ::testing::Test {
-    engine::App app{engine::App::Config{}};
+    engine::App app{engine::DesktopTestConfig()};
     engine::TextEngine& engine = app.Service<engine::TextEngine>();
 
     std::shared_ptr<const TextBlock> Lay(const std::string& text, float wrap = 0.0f,

@@ -8,9 +8,9 @@
 #include "engine/testing/headless_session.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/headless_start.h"
 #include "game/language/localize.h"
 #include "game/language/translation.h"
-#include "game/headless_start.h"
 
 namespace {
 
