@@ -2,10 +2,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <stdlib.h>
 
 #include <SDL_filesystem.h>
 
@@ -13,20 +17,24 @@
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
+#include "engine/desktop/desktop_backend.h"
 #include "engine/desktop/desktop_loop.h"
 #include "engine/desktop/desktop_paths.h"
 #include "engine/desktop/desktop_services.h"
 #include "engine/desktop/sdl_renderer.h"
+#include "engine/store/save_lock.h"
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 
 namespace {
 
 const char* kUsage = R"(Usage: quillory [options]
 
-  --save-dir DIR            where the save file lives (default: the per-user data folder)
+  --save-dir DIR            where the save file lives (default: the per-user data folder;
+                            with --headless, a fresh temporary folder removed at the end,
+                            so a script never touches the player's save)
   --now YYYY-MM-DDTHH:MM:SS start the device clock at this local time
   --clock-offset +3d        move the device clock (d, h, m or s), to try the game across days
   --device-language NAME    pretend the device speaks NAME ("German", "French", ...)
@@ -39,13 +47,16 @@ const char* kUsage = R"(Usage: quillory [options]
   --script FILE             with --headless: run this script (standard input when absent)
   --help-script             the script commands
   --help, --version
+
+One game runs on a save folder at a time: a second start on it says so and exits with
+status 3, changing nothing.
 )";
 
 const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   frames N | wait SECONDS                 advance game time (the device clock moves with it)
   clock set YYYY-MM-DDTHH:MM:SS | clock +3d | clock -1d | clock +2h | clock -30m | clock +10s
   pause | resume | restart                background, foreground, a new process on the same save
-  set pref KEY = 3 | = 1.5 | = "text"
+  set pref KEY = 3 | = 1.5 | = "text"     (a key the game reads as a float, like n, stores 3.0)
   tap OBJ | hold OBJ SECONDS | release | touch OBJ | untouch | tap-at X Y | wheel OBJ STEPS
   type TEXT | key escape | key enter | key backspace
   screenshot PATH
@@ -105,6 +116,17 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
                              v->c_str());
                 return false;
             }
+            // The windowed game reads the clock every frame: an offset that leaves the
+            // calendar is refused now, not warned about sixty times a second.
+            try {
+                (void)engine::LocalTimeAt(engine::SystemClock(*offset).Instant());
+            } catch (const engine::DateRangeError&) {
+                std::fprintf(stderr,
+                             "quillory: --clock-offset %s moves the clock outside the calendar "
+                             "(years %d to %d)\n",
+                             v->c_str(), engine::kMinYear, engine::kMaxYear);
+                return false;
+            }
             cl.offset = *offset;
         } else if (arg == "--device-language") {
             auto v = value();
@@ -150,8 +172,72 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     return true;
 }
 
+// A folder of its own for a headless run given no save folder, removed when the run ends.
+class TemporarySaveDir {
+public:
+    TemporarySaveDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    TemporarySaveDir(const TemporarySaveDir&) = delete;
+    TemporarySaveDir& operator=(const TemporarySaveDir&) = delete;
+    ~TemporarySaveDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Exit status of a start on a save folder that a running game already has open.
+constexpr int kAlreadyOpenExitCode = 3;
+
+// Holds the save folder for this run, so that a second game on it cannot write its stale state
+// over this one's. False when a running game has it: the player is told (in a box too, when
+// there is a screen to show one on), and nothing is written. A folder that cannot be locked at
+// all (a file system without locks) is played on with a warning.
+bool ClaimSaveFolder(const std::filesystem::path& dir, bool windowed,
+                     std::unique_ptr<engine::SaveFolderLock>& lock) {
+    engine::SaveFolderLock::Outcome outcome;
+    std::string error;
+    lock = engine::SaveFolderLock::Acquire(dir, outcome, error);
+    if (outcome == engine::SaveFolderLock::Outcome::Held) return true;
+    if (outcome == engine::SaveFolderLock::Outcome::Failed) {
+        std::fprintf(stderr, "quillory: warning: %s; not guarding against a second game\n",
+                     error.c_str());
+        return true;
+    }
+    const std::string message = "The Quillory is already open on this save (" + dir.string() +
+                                "). Carry on in its window; this second start closes without "
+                                "changing anything.";
+    std::fprintf(stderr, "quillory: %s\n", message.c_str());
+    if (windowed && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // The dummy and offscreen drivers have no screen a box could be seen on.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "The Quillory", message.c_str(),
+                                     nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return false;
+}
+
 int RunHeadless(CommandLine& cl) {
-    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    // A script is a trial: without a folder named for it, it plays on a save of its own and
+    // never moves the dates of the player's.
+    std::optional<TemporarySaveDir> temporary;
+    if (cl.launch.saveDir.empty()) {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            std::fprintf(stderr, "quillory: cannot make a temporary save folder\n");
+            return 2;
+        }
+        cl.launch.saveDir = temporary->path();
+    }
+    std::unique_ptr<engine::SaveFolderLock> lock;
+    if (!ClaimSaveFolder(cl.launch.saveDir, false, lock)) return kAlreadyOpenExitCode;
     if (cl.launch.deviceLanguage.empty()) cl.launch.deviceLanguage = "English";
     const engine::LocalDateTime start = cl.now ? *cl.now : engine::SystemClock(cl.offset).Now();
     const quillory::LaunchOptions launch = cl.launch;
@@ -162,7 +248,13 @@ int RunHeadless(CommandLine& cl) {
         start);
     engine::headless::ScriptRunner runner(session, std::cout, std::cerr);
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
+    quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
+    std::error_code ec;
+    if (std::filesystem::is_directory(cl.script, ec)) {
+        std::fprintf(stderr, "quillory: script %s is a folder, not a script\n", cl.script.c_str());
+        return 2;
+    }
     std::ifstream file(cl.script);
     if (!file) {
         std::fprintf(stderr, "quillory: cannot read script %s\n", cl.script.c_str());
@@ -176,9 +268,8 @@ class RunningClock final : public engine::Clock {
 public:
     explicit RunningClock(const engine::LocalDateTime& start)
         : startInstant_(engine::InstantOf(start)), started_(SDL_GetTicks64()) {}
-    engine::LocalDateTime Now() const override {
-        return engine::LocalTimeAt(startInstant_ +
-                                   static_cast<std::int64_t>(SDL_GetTicks64() - started_));
+    std::int64_t Instant() const override {
+        return startInstant_ + static_cast<std::int64_t>(SDL_GetTicks64() - started_);
     }
 
 private:
@@ -204,6 +295,9 @@ int RunWindowed(CommandLine& cl) {
         return engine::kNoDisplayExitCode;
     }
 #endif
+    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    std::unique_ptr<engine::SaveFolderLock> lock;
+    if (!ClaimSaveFolder(cl.launch.saveDir, true, lock)) return kAlreadyOpenExitCode;
     engine::Log windowLog;
     std::string error;
     auto window = engine::DesktopWindow::Open(options, windowLog, error);
@@ -211,7 +305,10 @@ int RunWindowed(CommandLine& cl) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return engine::kNoDisplayExitCode;
     }
-    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    engine::DesktopWindow& shown = *window;
+    cl.launch.platformBackend = [&shown](engine::App& app) {
+        return std::make_unique<engine::DesktopBackend>(app, shown);
+    };
     engine::AppSeed seed;
     seed.platform = engine::UseDesktopServices;
     if (cl.now) {

@@ -3,8 +3,13 @@
 #include <stdexcept>
 
 #include "engine/calendar/date_text.h"
+#include "game/core/saved_keys.h"
 
 namespace quillory {
+
+void DeclareSavedKeys(engine::headless::ScriptRunner& runner) {
+    for (const char* key : keys::kFloatKeys) runner.DeclareFloatKey(key);
+}
 
 std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,
                                                                  const std::string& now) {

@@ -4,6 +4,7 @@
 #include "engine/core/frame_view.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
+#include "game/core/saved_ranges.h"
 #include "game/scenes/scenes.h"
 
 namespace quillory {
@@ -33,7 +34,12 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
         options.assetRoots.empty() ? BuildTreeAssetRoots() : options.assetRoots;
     auto& assets = app->Service<engine::Assets>();
     for (const auto& root : roots) assets.AddRoot(root);
-    if (!options.saveDir.empty()) app->store().Open(options.saveDir / "save.json");
+    if (!options.saveDir.empty()) {
+        app->store().Open(options.saveDir / "save.json");
+        engine::App* opened = app.get();
+        MendSavedNumbers(app->store(),
+                         [opened](const std::string& text) { opened->log().Warning(text); });
+    }
 
     auto& audio = app->Service<engine::Audio>();
     auto& platform = app->Service<engine::Platform>();
@@ -46,6 +52,12 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
                                   options.dpi > 0.0f ? options.dpi : 160.0f};
         platform.SetBackend(std::make_unique<engine::RecordingBackend>(
             *app, screen, options.deviceLanguage.empty() ? "English" : options.deviceLanguage));
+    } else if (options.platformBackend) {
+        platform.SetBackend(options.platformBackend(*app));
+        // The first frame lays out for the window it will be drawn in, not the canvas's own size.
+        const engine::ScreenInfo screen = platform.screen();
+        app->Service<engine::FrameView>().outputSize = {static_cast<float>(screen.width),
+                                                        static_cast<float>(screen.height)};
     }
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/platform/platform.h"
 
 namespace quillory {
 
@@ -21,6 +23,10 @@ struct LaunchOptions {
     float dpi = 0.0f;  // 0: ask the platform
     std::string scene = "Standard";
     bool headless = false;
+    // The device's own services (the desktop window's), installed before the first scene
+    // loads: its early start-up already asks them for the device language. Unset: the
+    // recording backend.
+    std::function<std::unique_ptr<engine::PlatformBackend>(engine::App&)> platformBackend;
     // Where the art, texts and sounds are, first match wins; empty: the build tree's folders.
     std::vector<std::filesystem::path> assetRoots;
 };

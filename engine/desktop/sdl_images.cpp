@@ -45,7 +45,7 @@ std::optional<Pixels> SdlImageDecoder::Decode(const std::vector<std::uint8_t>& b
 
 SDL_Surface* RasteriseSurface(const Assets& assets, const std::string& path, int width,
                               int height) {
-    const auto bytes = assets.LoadBytes(path);
+    const auto bytes = assets.PictureBytes(path);
     return bytes ? SurfaceOf(*bytes, IsSvgPath(path), width, height) : nullptr;
 }
 

@@ -67,11 +67,18 @@ public:
     // PNG's pixels). A missing or unreadable file gives nullptr and one warning per path.
     Sprite LoadSprite(const std::string& path);
 
+    // A new handle on the engine's own "missing picture" image, for art that could not be
+    // loaded. Every call gives another handle, so two placeholders are never the same image
+    // and a series with gaps cannot seem to end early.
+    Sprite Placeholder() const;
+
     // Alpha (0..1) of the sprite at a point given as a fraction of its width and height from
     // its top left; 0 outside. Read from the sprite's own pixels, rasterised once at a modest
     // size and kept, so hit tests stay cheap.
     float AlphaAt(const Sprite& sprite, Vec2 normalised);
 
+    // The bytes of a picture file, the placeholder's own included.
+    std::optional<std::vector<std::uint8_t>> PictureBytes(const std::string& path) const;
     // The picture's pixels: an SVG rasterised at width x height pixels (0 x 0: its natural
     // size), a PNG as it is. Nothing when it cannot be read or no decoder is at hand.
     std::optional<Pixels> Decode(const std::string& path, int width, int height) const;
@@ -96,6 +103,9 @@ private:
     std::unordered_set<std::string> missing_;
     std::unordered_map<std::string, AlphaMask> masks_;
 };
+
+// The asset path placeholders draw from; no file of the game has it.
+inline constexpr const char* kPlaceholderSpritePath = "engine:placeholder.svg";
 
 // True for paths the loaders rasterise as vector pictures.
 bool IsSvgPath(const std::string& path);
