@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_renderer.h"
 #include "game/scenes/scenes.h"
+#include "game/services/notification_manager.h"
 
 namespace quillory {
 
@@ -40,6 +41,8 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 
     RegisterScenes(*app);
+    // Tomorrow's reminder is due wherever the player leaves the game, minigames included.
+    app->persistentScene().CreateRoot("BackgroundReminder").AddComponent<BackgroundReminder>();
     app->LoadSceneNow(options.scene);
     return app;
 }

@@ -16,6 +16,7 @@
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
+#include "game/services/notification_manager.h"
 #include "game/services/sound_controller.h"
 
 namespace quillory {
@@ -213,6 +214,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
+    canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();
 }
 
 }  // namespace quillory
