@@ -54,6 +54,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     ui::Node shareLabel = share.Child("Label");
     shareLabel.Fill(30, 0, 30, 8);
     Localized(shareLabel, parts.texts, "achievementShare", 44, palette::kText).Bold();
+    ShareControl(share);
 
     // Confirming disables the confirm button and nothing in the code enables it again, so
     // every entrance does.

@@ -212,6 +212,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildAchievementsScreen(parts, canvas);
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
+    standard::BuildShareSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
     canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();

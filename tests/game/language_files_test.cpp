@@ -103,7 +103,11 @@ std::set<std::string> keysTheGameUses() {
                                   "statsProgress",
                                   "tapScreen",
                                   "reminderTitle",
-                                  "reminderText"};
+                                  "reminderText",
+                                  "shareCopy",
+                                  "shareCopied",
+                                  "shareEmail",
+                                  "shareCancel"};
     for (int i = 0; i < 50; ++i) {
         keys.insert("achievement" + std::to_string(i) + "Title");
         keys.insert("achievement" + std::to_string(i) + "Desc");

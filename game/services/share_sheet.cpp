@@ -1,0 +1,40 @@
+#include "game/services/share_sheet.h"
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/text.h"
+#include "game/services/sharing.h"
+
+namespace quillory {
+
+void ShareSheet::Awake() {
+    gameObject().SetActive(false);
+}
+
+void ShareSheet::Open(const std::string& subject, const std::string& text) {
+    subject_ = subject;
+    text_ = text;
+    preview->text = text;
+    copyLabel->SetActive(true);
+    copiedLabel->SetActive(false);
+    gameObject().SetActive(true);
+}
+
+void ShareSheet::CopyToClipboard() {
+    app().Service<engine::Platform>().SetClipboardText(text_);
+    // The sheet stays for a moment's reassurance; the player closes it.
+    copyLabel->SetActive(false);
+    copiedLabel->SetActive(true);
+}
+
+void ShareSheet::SendByEmail() {
+    app().Service<engine::Platform>().OpenUrl(MailtoLink(subject_, text_));
+    Close();
+}
+
+void ShareSheet::Close() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace quillory

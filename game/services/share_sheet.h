@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace quillory {
+
+// The share sheet the game draws where the device has none ("Share Via"): the text can be
+// copied to the clipboard or sent by e-mail. On the object "ShareSheet", hidden until opened.
+class ShareSheet : public engine::Component {
+public:
+    engine::Ref<engine::Text> preview;          // set in the scene
+    engine::Ref<engine::GameObject> copyLabel;  // set in the scene
+    engine::Ref<engine::GameObject> copiedLabel;
+
+    void Awake() override;
+    void Open(const std::string& subject, const std::string& text);
+    void CopyToClipboard();
+    void SendByEmail();
+    void Close();
+
+    const std::string& text() const { return text_; }
+
+private:
+    std::string subject_;
+    std::string text_;
+};
+
+}  // namespace quillory
