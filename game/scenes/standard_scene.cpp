@@ -11,6 +11,7 @@
 #include "game/core/button_script.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
+#include "game/core/thing_long_press.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
@@ -75,6 +76,8 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
         .Tag("PersistentButton");
     thing.Add<AlphaButton>();
     thing.Add<Thing>().sprites = container.heart;
+    // Long enough that a tap never opens the statistics, short enough not to feel stuck.
+    thing.Add<ThingLongPress>().holdTime = 0.6f;
     auto& clips = thing.Add<engine::Animation>();
     // A soft pop on every press; looped once the Thing is complete it becomes a slow glow.
     clips.AddClip(Clip("ThingStandard", 0.6f)
