@@ -1,6 +1,6 @@
 # The two entry points of the README. Each one installs what it needs, configures and builds.
 JOBS ?= $(shell nproc)
-.PHONY: play test test-asan bench deps format
+.PHONY: play test test-asan bench deps format package
 
 deps:
 	bash scripts/install-deps.sh
@@ -24,6 +24,12 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	bash bench/run.sh build/release
+
+# The Debian package of a release build: build/release/quillory_<version>_<arch>.deb
+package: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target quillory quillory_assets quillory_icons
+	cd build/release && cpack -G DEB
 
 format:
 	find engine game app tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

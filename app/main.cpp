@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <SDL_filesystem.h>
+
 #include "app/version.h"
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
@@ -186,7 +188,9 @@ int RunWindowed(CommandLine& cl) {
     engine::DesktopOptions options;
     options.width = cl.launch.width;
     options.height = cl.launch.height;
-    options.iconPath = std::string(QUILLORY_ASSET_DIR) + "/sprites/ui/app_icon.svg";
+    const auto roots =
+        cl.launch.assetRoots.empty() ? quillory::BuildTreeAssetRoots() : cl.launch.assetRoots;
+    options.iconPath = (roots.front() / "sprites" / "ui" / "app_icon.svg").string();
     if (cl.launch.dpi > 0.0f) options.dpi = cl.launch.dpi;
     options.exitAfterFirstFrame = cl.firstFrameExit;
     // The window first: without a display the player hears one clear sentence, nothing else.
@@ -244,6 +248,11 @@ int main(int argc, char** argv) {
     if (cl.scriptHelp) {
         std::fputs(kScriptHelp, stdout);
         return 0;
+    }
+    // An installed game uses the assets installed beside it, never a build tree's.
+    if (char* base = SDL_GetBasePath()) {
+        cl.launch.assetRoots = quillory::InstalledAssetRoots(base);
+        SDL_free(base);
     }
     if (cl.launch.headless) return RunHeadless(cl);
     return RunWindowed(cl);

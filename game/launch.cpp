@@ -10,6 +10,17 @@
 
 namespace quillory {
 
+std::vector<std::filesystem::path> BuildTreeAssetRoots() {
+    return {QUILLORY_ASSET_DIR, QUILLORY_GENERATED_ASSET_DIR};
+}
+
+std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir) {
+    const auto installed = (binaryDir / ".." / "share" / "quillory" / "assets").lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(installed / "Languages", error)) return {};
+    return {installed};
+}
+
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed) {
     engine::App::Config config;
     config.clock = std::move(seed.clock);
@@ -19,14 +30,14 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
         config.seeded = true;
     }
     auto app = std::make_unique<engine::App>(std::move(config));
+    const std::vector<std::filesystem::path> roots =
+        options.assetRoots.empty() ? BuildTreeAssetRoots() : options.assetRoots;
     auto& assets = app->Service<engine::Assets>();
-    assets.AddRoot(QUILLORY_ASSET_DIR);
-    assets.AddRoot(QUILLORY_GENERATED_ASSET_DIR);
+    for (const auto& root : roots) assets.AddRoot(root);
     if (!options.saveDir.empty()) app->store().Open(options.saveDir / "save.json");
 
     auto& audio = app->Service<engine::Audio>();
-    audio.AddRoot(QUILLORY_GENERATED_ASSET_DIR);
-    audio.AddRoot(QUILLORY_ASSET_DIR);
+    for (const auto& root : roots) audio.AddRoot(root);
     auto& platform = app->Service<engine::Platform>();
     if (options.headless) {
         // Nothing leaves a headless run: sounds, links and the background are only logged.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/testing/headless_session.h"
@@ -21,7 +22,16 @@ struct LaunchOptions {
     float dpi = 0.0f;  // 0: ask the platform
     std::string scene = "Standard";
     bool headless = false;
+    // Where the art, texts and sounds are, first match wins; empty: the build tree's folders.
+    std::vector<std::filesystem::path> assetRoots;
 };
+
+// The asset folders of a build tree: the sources' assets/ and the generated ones (sounds).
+std::vector<std::filesystem::path> BuildTreeAssetRoots();
+
+// The assets of an installed game, found from its binary's folder (<prefix>/bin ->
+// <prefix>/share/quillory/assets), so an installed tree can be moved; empty when not installed.
+std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir);
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed);

@@ -4,9 +4,9 @@
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
+#include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
-#include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
 
@@ -16,7 +16,7 @@ void ButtonScript::Start() {
     daysSinceLast = store.GetInt(keys::kDaysSinceLast);
     btn = gameObject().GetComponent<engine::Button>();
     pulse_ = gameObject().GetComponent<engine::Animation>();
-    uic = app().FindObjectOfType<UIController>();
+    uic = app().FindObjectOfType<MainScreen>();
     firstTime = store.GetInt(keys::kFirstTime);
     if (firstTime == 0) btn->SetInteractable(false);
 }

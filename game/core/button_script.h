@@ -13,7 +13,7 @@ class Button;
 namespace quillory {
 
 class Thing;
-class UIController;
+class MainScreen;
 
 // The evolve button: notices new calendar days and credits Evolution Dots, takes dots and
 // stages back when the device clock was turned back, and spends a dot on each press.
@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::Button> btn;
     std::int32_t firstTime = 0;
     std::int32_t daysSinceLast = 0;
-    engine::Ref<UIController> uic;
+    engine::Ref<MainScreen> uic;
 
     void Start() override;
     void Update() override;

@@ -8,9 +8,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/button_script.h"
+#include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing_container.h"
-#include "game/mainscreen/ui_controller.h"
+#include "game/core/thing_kinds.h"
 
 namespace quillory {
 
@@ -29,7 +30,7 @@ void Thing::Start() {
     days = store.GetInt(keys::kDays);
     timesButtonPressed = store.GetInt(keys::kTimesButtonPressed);
     thingComplete = store.GetInt(keys::kThingComplete);
-    uic = app().FindObjectOfType<UIController>();
+    uic = app().FindObjectOfType<MainScreen>();
     thingCtn = app().FindObjectOfType<ThingContainer>();
     if (store.GetInt(keys::kFirstTime) != 0) {
         n = store.GetFloat(keys::kN);
@@ -37,13 +38,11 @@ void Thing::Start() {
         n = 1.0f;
         store.SetFloat(keys::kN, 1.0f);
     }
-    const std::string kind = store.GetString(keys::kCurrentThing);
-    if (kind.empty() || kind == "heart") {
-        sprites = store.GetInt(keys::kDarkmode) == 1 ? thingCtn->heartDark : thingCtn->heart;
-        store.SetString(keys::kCurrentThing, "heart");
-    } else if (const auto* set = thingCtn->SetForKind(kind)) {
-        sprites = *set;
-        store.SetString(keys::kCurrentThing, kind);
+    // An unknown kind keeps the series the scene put on the Thing and stores nothing.
+    const std::string stored = store.GetString(keys::kCurrentThing);
+    if (const ThingKind* kind = stored.empty() ? &DefaultThingKind() : FindThingKind(stored)) {
+        sprites = kind->SpritesIn(*thingCtn, store.GetInt(keys::kDarkmode) == 1);
+        store.SetString(keys::kCurrentThing, std::string(kind->name));
     }
     AdjustThingSize();
     ShowStage(static_cast<int>(n - 1.0f));
@@ -101,7 +100,7 @@ void Thing::Reset() {
     timesButtonPressed = 0;
     thingComplete = 0;
     n = 1.0f;
-    uic->inputField->gameObject().SetActive(true);
+    uic->ShowWaitEntry();
     uic->CountdownActive(false);
     if (auto* button = app().Find("Button"))
         button->GetComponent<engine::Button>()->SetInteractable(false);
@@ -120,11 +119,8 @@ void Thing::Reset() {
 }
 
 void Thing::AdjustThingSize() {
-    const std::string kind = app().store().GetString(keys::kCurrentThing);
-    engine::Vec2 size = defaultThingSize;
-    if (kind == "cake" || kind == "butterfly") size = {1000.0f, 1000.0f};
-    if (kind == "egg") size = {700.0f, 700.0f};
-    if (kind == "kimon") size = {900.0f, 900.0f};
+    const ThingKind* kind = FindThingKind(app().store().GetString(keys::kCurrentThing));
+    const engine::Vec2 size = kind != nullptr ? kind->size : defaultThingSize;
     gameObject().GetComponent<engine::RectTransform>()->SetSize(size);
 }
 
@@ -135,7 +131,7 @@ void Thing::SwapDarkHeartSprites() {
             position = static_cast<int>(i);
             break;
         }
-    sprites = app().store().GetInt(keys::kDarkmode) != 0 ? thingCtn->heartDark : thingCtn->heart;
+    sprites = DefaultThingKind().SpritesIn(*thingCtn, app().store().GetInt(keys::kDarkmode) != 0);
     ShowStage(position);
 }
 

@@ -7,32 +7,19 @@
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/text.h"
 #include "game/core/saved_keys.h"
+#include "game/core/thing_kinds.h"
+#include "game/language/language.h"
 #include "game/language/localize.h"
 #include "game/language/translation.h"
-#include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
 
 namespace {
 
 constexpr const char* kLongPress = "OnLongPress";
-
-struct KindCounters {
-    const char* kind;
-    const char* pressed;
-    const char* completed;
-};
-
-constexpr KindCounters kCounters[] = {
-    {"butterfly", "timesButterflyPressed", "timesButterflyCompleted"},
-    {"heart", "timesHeartPressed", "timesHeartCompleted"},
-    {"kimon", "timesKimonPressed", "timesKimonCompleted"},
-    {"flower", "timesFlowerPressed", "timesFlowerCompleted"},
-    {"egg", "timesEggPressed", "timesEggCompleted"},
-    {"cake", "timesCakePressed", "timesCakeCompleted"},
-};
 
 engine::Text* Label(engine::App& app, const char* name) {
     engine::GameObject* object = app.Find(name);
@@ -104,16 +91,19 @@ void ThingLongPress::OnLongPress() {
         percentage->text = progress.percentage;
     }
 
-    auto* uic = a.FindObjectOfType<UIController>();
-    const Language language = uic ? uic->sysLanguage : Language::English;
+    // The main screen's language: the chosen one, or the device's before any was chosen.
+    std::string name = store.GetString(keys::kLanguage);
+    if (name.empty()) name = a.Service<engine::Platform>().deviceLanguage();
+    const Language language = ParseLanguage(name);
     Translation::Translate(a, LanguageName(language));
 
+    // The counters of the six kinds; any other text (the empty one, "wine") shows none.
     std::int32_t pressed = 0;
     std::int32_t completed = 0;
-    for (const KindCounters& counters : kCounters) {
-        if (kind != counters.kind) continue;
-        pressed = store.GetInt(counters.pressed);
-        completed = store.GetInt(counters.completed);
+    if (const ThingKind* thingKind = FindThingKind(kind)) {
+        const std::string icon(thingKind->icon);
+        pressed = store.GetInt("times" + icon + "Pressed");
+        completed = store.GetInt("times" + icon + "Completed");
     }
     // French agrees the two captions with "la fleur".
     if (language == Language::French && kind == "flower") {

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
-#include "game/language/quote_screen.h"
+#include "game/mainscreen/quote_screen.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 

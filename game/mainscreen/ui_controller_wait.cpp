@@ -19,8 +19,7 @@ void UIController::EnterWaitDays() {
         const engine::LocalDate today = app().clock().Today();
         const engine::LocalDate finish = engine::AddDays(today, *days);
         store.SetString(keys::kFinishDate, engine::FormatDate(finish));
-        const auto length = static_cast<std::int64_t>(thing->sprites.size());
-        if (*days < length - 2) {
+        if (*days < MinimumWait(thing->sprites.size())) {
             StartRoutine(FlashError(), "FlashError");
             soundCtrl->Play("Error");
         } else {
@@ -99,6 +98,10 @@ void UIController::CountdownActive(bool active) {
         countdown->SetActive(active);
     } catch (const std::exception&) {
     }
+}
+
+void UIController::ShowWaitEntry() {
+    inputField->gameObject().SetActive(true);
 }
 
 void UIController::ButtonInteractable(bool interactable) {

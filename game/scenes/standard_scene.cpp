@@ -11,6 +11,7 @@
 #include "game/core/button_script.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
+#include "game/core/thing_kinds.h"
 #include "game/core/thing_long_press.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
@@ -43,31 +44,27 @@ constexpr float kFieldCentre = 340.0f;  // from the bottom
 constexpr float kEvolveCentre = 150.0f;
 constexpr float kErrorCentre = 455.0f;
 
-ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const std::string& kind, int count) {
+ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
     ThingContainer::SpriteSet set;
-    for (int i = 1; i <= count; ++i)
-        set.push_back(assets.LoadSprite("sprites/things/" + kind + "/" + kind + "_" +
-                                        std::to_string(i) + ".svg"));
+    for (int i = 1; i <= kind.stages; ++i)
+        set.push_back(assets.LoadSprite(kind.SpritePath(i, dark)));
     return set;
 }
 
 void BuildThing(Parts& parts, ui::Node& canvas) {
     auto& assets = parts.app.Service<engine::Assets>();
     auto& container = ui::Node(canvas, "ThingContainer").Add<ThingContainer>();
-    container.heart = LoadSet(assets, "heart", 8);
-    container.heartDark = LoadSet(assets, "heart_dark", 8);
-    container.butterfly = LoadSet(assets, "butterfly", 7);
-    container.flower = LoadSet(assets, "flower", 8);
-    container.kimon = LoadSet(assets, "kimon", 6);
-    container.egg = LoadSet(assets, "egg", 6);
-    container.cake = LoadSet(assets, "cake", 7);
+    for (const ThingKind& kind : kThingKinds) {
+        container.*kind.set = LoadSet(assets, kind, false);
+        if (kind.darkSet != nullptr) container.*kind.darkSet = LoadSet(assets, kind, true);
+    }
 
     UIController& uic = parts.uic;
     ui::Node thing(canvas, "Thing");
     // Only the figure takes taps, not the transparent room around it; the themes leave the
     // Thing's own colours alone.
     thing.Anchor(ui::anchor::Center)
-        .Size(1100, 1100)
+        .Size(kDefaultThingSize.x, kDefaultThingSize.y)
         .Pos(0, kThingLift)
         .Image(container.heart[0])
         .PreserveAspect()
