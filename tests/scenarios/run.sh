@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Runs one scenario script through the headless driver in a fresh save folder.
-# A line "#! --now 2027-03-01T09:00:00 --seed 7" in the script adds options to the command line.
+# A line "#! --now 2027-03-01T09:00:00 --seed 7" in the script adds options to the command line;
+# a line "#!env TZ=Europe/Berlin" sets a variable for the run (the device's time zone).
 set -euo pipefail
 binary=$1 script=$2
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 args=()
+env_vars=()
 while IFS= read -r line; do
-  case "$line" in "#!"*) read -r -a more <<<"${line#\#!}"; args+=("${more[@]}") ;; esac
+  case "$line" in
+    "#!env "*) read -r -a more <<<"${line#\#!env }"; env_vars+=("${more[@]}") ;;
+    "#!"*) read -r -a more <<<"${line#\#!}"; args+=("${more[@]}") ;;
+  esac
 done <"$script"
-exec "$binary" --headless --save-dir "$save" "${args[@]}" --script "$script"
+exec env "${env_vars[@]}" "$binary" --headless --save-dir "$save" "${args[@]}" --script "$script"
