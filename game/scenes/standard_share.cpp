@@ -1,5 +1,6 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
@@ -60,12 +61,21 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
         .RaycastTarget(false);
     ui::Node preview =
         At(card, "SharePreview", kPad, kPreviewTop, kWidth - 2 * kPad, kPreviewHeight);
-    preview.Text("", 36, palette::kSoftText, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
+    // Secondary text, but dark enough to read at a glance.
+    const engine::Color previewColor{palette::kText.r, palette::kText.g, palette::kText.b, 0.82f};
+    preview.Text("", 36, previewColor, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
     sheet.preview = &preview.Get<engine::Text>();
 
     ui::Node copy = SheetButton(card, "ShareCopyButton", 0, [&sheet] { sheet.CopyToClipboard(); });
     sheet.copyLabel = &ButtonLabel(parts, copy, "CopyLabel", "shareCopy").object();
-    sheet.copiedLabel = &ButtonLabel(parts, copy, "CopiedLabel", "shareCopied").object();
+    ui::Node copied = ButtonLabel(parts, copy, "CopiedLabel", "shareCopied");
+    // Done shows in the button's colour and a tick too, not only in its words.
+    At(copied, "CopiedCheck", 40, (kButton - 8 - 64) / 2, 64, 64)
+        .Image("sprites/ui/check.svg")
+        .PreserveAspect()
+        .RaycastTarget(false);
+    sheet.copiedLabel = &copied.object();
+    sheet.copyButton = &copy.Get<engine::Image>();
     ui::Node mail = SheetButton(card, "ShareEmailButton", 1, [&sheet] { sheet.SendByEmail(); });
     ButtonLabel(parts, mail, "EmailLabel", "shareEmail");
     ui::Node cancel = SheetButton(card, "ShareCancelButton", 2, [&sheet] { sheet.Close(); });

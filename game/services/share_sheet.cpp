@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/services/sharing.h"
 
@@ -18,12 +19,14 @@ void ShareSheet::Open(const std::string& subject, const std::string& text) {
     preview->text = text;
     copyLabel->SetActive(true);
     copiedLabel->SetActive(false);
+    buttonColor_ = copyButton->color;
     gameObject().SetActive(true);
 }
 
 void ShareSheet::CopyToClipboard() {
     app().Service<engine::Platform>().SetClipboardText(text_);
     // The sheet stays for a moment's reassurance; the player closes it.
+    if (!copiedLabel->activeSelf()) copyButton->color = copiedColor;
     copyLabel->SetActive(false);
     copiedLabel->SetActive(true);
 }
@@ -34,6 +37,8 @@ void ShareSheet::SendByEmail() {
 }
 
 void ShareSheet::Close() {
+    if (copiedLabel->activeSelf()) copyButton->color = buttonColor_;
+    copiedLabel->SetActive(false);
     gameObject().SetActive(false);
 }
 

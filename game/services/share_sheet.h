@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -19,6 +21,8 @@ public:
     engine::Ref<engine::Text> preview;          // set in the scene
     engine::Ref<engine::GameObject> copyLabel;  // set in the scene
     engine::Ref<engine::GameObject> copiedLabel;
+    engine::Ref<engine::Image> copyButton;
+    engine::Color copiedColor{0.812f, 0.937f, 0.898f, 1.0f};  // mint: done
 
     void Awake() override;
     void Open(const std::string& subject, const std::string& text);
@@ -29,6 +33,7 @@ public:
     const std::string& text() const { return text_; }
 
 private:
+    engine::Color buttonColor_;  // as the theme painted it
     std::string subject_;
     std::string text_;
 };
