@@ -128,6 +128,12 @@ bool BackgroundReminder::Covered() const {
     return app().FindObjectOfType<NotificationManager>() != nullptr;
 }
 
+void BackgroundReminder::Start() {
+    if (Covered()) return;
+    NotificationManager::CancelReminder(app());
+    app().Service<engine::Notifications>().ClearAll();
+}
+
 void BackgroundReminder::OnApplicationPause(bool paused) {
     if (Covered()) return;
     if (paused) {

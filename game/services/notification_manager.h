@@ -74,6 +74,8 @@ private:
 // another scene (a minigame) is loaded.
 class BackgroundReminder : public engine::Component {
 public:
+    // A game started in another scene cancels what its last run left, as the main scene does.
+    void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -5,6 +5,9 @@ set pref firstTime = 1
 set pref days = 6
 set pref language = "German"
 frames 2
+# Started there, the game cancels what its last run left.
+expect event notify cancel id=1
+expect event notify clear
 pause
 expect event notify schedule id=1 delay_ms=89999967 title="Du hast einen Evolution Dot bekommen!" message="Entwickle dein Ding jetzt!"
 resume
