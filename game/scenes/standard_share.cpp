@@ -54,20 +54,20 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
         .Image("sprites/ui/card.svg")
         .Button()
         .NoTransition();
+    sheet.card = &card.Get<engine::Image>();
     // The chooser's title, as the device's own share sheet would name it.
-    At(card, "ShareTitle", kPad, 36, kWidth - 2 * kPad, 90)
-        .Text("Share Via", 60, palette::kText, TextAnchor::MiddleLeft)
-        .Bold()
-        .RaycastTarget(false);
+    ui::Node title = At(card, "ShareTitle", kPad, 36, kWidth - 2 * kPad, 90);
+    title.Text("Share Via", 60, palette::kText, TextAnchor::MiddleLeft).Bold().RaycastTarget(false);
+    sheet.title = &title.Get<engine::Text>();
     ui::Node preview =
         At(card, "SharePreview", kPad, kPreviewTop, kWidth - 2 * kPad, kPreviewHeight);
-    // Secondary text, but dark enough to read at a glance.
-    const engine::Color previewColor{palette::kText.r, palette::kText.g, palette::kText.b, 0.82f};
-    preview.Text("", 36, previewColor, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
+    // Secondary text, but dark enough to read at a glance (the sheet colours it when it opens).
+    preview.Text("", 36, palette::kSoftText, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
     sheet.preview = &preview.Get<engine::Text>();
 
     ui::Node copy = SheetButton(card, "ShareCopyButton", 0, [&sheet] { sheet.CopyToClipboard(); });
-    sheet.copyLabel = &ButtonLabel(parts, copy, "CopyLabel", "shareCopy").object();
+    ui::Node copyLabel = ButtonLabel(parts, copy, "CopyLabel", "shareCopy");
+    sheet.copyLabel = &copyLabel.object();
     ui::Node copied = ButtonLabel(parts, copy, "CopiedLabel", "shareCopied");
     // Done shows in the button's colour and a tick too, not only in its words.
     At(copied, "CopiedCheck", 40, (kButton - 8 - 64) / 2, 64, 64)
@@ -75,11 +75,14 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
         .PreserveAspect()
         .RaycastTarget(false);
     sheet.copiedLabel = &copied.object();
-    sheet.copyButton = &copy.Get<engine::Image>();
     ui::Node mail = SheetButton(card, "ShareEmailButton", 1, [&sheet] { sheet.SendByEmail(); });
-    ButtonLabel(parts, mail, "EmailLabel", "shareEmail");
+    ui::Node mailLabel = ButtonLabel(parts, mail, "EmailLabel", "shareEmail");
     ui::Node cancel = SheetButton(card, "ShareCancelButton", 2, [&sheet] { sheet.Close(); });
-    ButtonLabel(parts, cancel, "CancelLabel", "shareCancel");
+    ui::Node cancelLabel = ButtonLabel(parts, cancel, "CancelLabel", "shareCancel");
+    for (const ui::Node* button : {&copy, &mail, &cancel})
+        sheet.buttons.push_back(&button->Get<engine::Image>());
+    for (const ui::Node* label : {&copyLabel, &mailLabel, &cancelLabel})
+        sheet.buttonLabels.push_back(&label->Get<engine::Text>());
 }
 
 // Sharing on a control, its click bound to share.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -16,12 +17,17 @@ namespace quillory {
 
 // The share sheet the game draws where the device has none ("Share Via"): the text can be
 // copied to the clipboard or sent by e-mail. On the object "ShareSheet", hidden until opened.
+// It opens in the theme the player chose.
 class ShareSheet : public engine::Component {
 public:
-    engine::Ref<engine::Text> preview;          // set in the scene
-    engine::Ref<engine::GameObject> copyLabel;  // set in the scene
-    engine::Ref<engine::GameObject> copiedLabel;
-    engine::Ref<engine::Image> copyButton;
+    // All set in the scene.
+    engine::Ref<engine::Image> card;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> preview;
+    std::vector<engine::Ref<engine::Image>> buttons;  // the copy button first
+    std::vector<engine::Ref<engine::Text>> buttonLabels;
+    engine::Ref<engine::GameObject> copyLabel;
+    engine::Ref<engine::GameObject> copiedLabel;              // its label stays plum on the mint
     engine::Color copiedColor{0.812f, 0.937f, 0.898f, 1.0f};  // mint: done
 
     void Awake() override;
@@ -33,7 +39,7 @@ public:
     const std::string& text() const { return text_; }
 
 private:
-    engine::Color buttonColor_;  // as the theme painted it
+    void ApplyTheme(bool dark);
     std::string subject_;
     std::string text_;
 };

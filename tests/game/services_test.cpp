@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/core/app.h"
 #include "engine/platform/notifications.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/thing_long_press.h"
 #include "game/services/notification_manager.h"
 #include "game/services/share_sheet.h"
@@ -250,4 +253,24 @@ TEST_F(ServicesFixture, EveryShareAndRateControlCarriesSharing) {
     EXPECT_EQ(names, (std::vector<std::string>{"RateButton", "RateNowButton",
                                                "ShareAchievementButton", "ShareButton"}));
     for (Sharing* s : app().FindObjectsOfType<Sharing>(true)) EXPECT_EQ(s->subject, "The Quillory");
+}
+
+TEST_F(ServicesFixture, TheShareSheetOpensInTheChosenTheme) {
+    auto* sheet = app().FindObjectOfType<quillory::ShareSheet>(true);
+    for (int dark : {1, 0}) {
+        SCOPED_TRACE(dark);
+        app().store().SetInt("darkmode", dark);
+        sheet->Open("The Quillory", "text");
+        const engine::Color text = sheet->buttonLabels.front()->color;
+        const engine::Color button = sheet->buttons.front()->color;
+        EXPECT_EQ(sheet->card->color.r < 0.5f, dark == 1);
+        EXPECT_EQ(sheet->title->color.r > 0.5f, dark == 1);
+        EXPECT_EQ(button.r < 0.5f, dark == 1);
+        // Light on dark or dark on light, never the same.
+        EXPECT_GT(std::abs(text.r - button.r), 0.5f);
+        sheet->CopyToClipboard();
+        EXPECT_EQ(sheet->buttons.front()->color, sheet->copiedColor);
+        sheet->Close();
+    }
+    EXPECT_EQ(app().store().GetInt("shared"), 0);  // opening the sheet by itself records nothing
 }
