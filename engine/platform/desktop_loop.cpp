@@ -7,7 +7,7 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/desktop_backend.h"
-#include "engine/platform/desktop_notifications.h"
+#include "engine/desktop/desktop_notifications.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_input.h"

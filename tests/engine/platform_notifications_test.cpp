@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/app.h"
-#include "engine/platform/desktop_notifications.h"
-#include "engine/platform/desktop_user_timer.h"
+#include "engine/desktop/desktop_notifications.h"
+#include "engine/desktop/desktop_user_timer.h"
 #include "engine/platform/notifications.h"
 #include "tests/engine/scoped_env.h"
 #include "tests/engine/store_test_dir.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/desktop_user_timer.h"
+#include "engine/desktop/desktop_user_timer.h"
 #include "engine/platform/notifications.h"
 
 namespace engine {

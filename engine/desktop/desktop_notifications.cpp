@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_notifications.h"
+#include "engine/desktop/desktop_notifications.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

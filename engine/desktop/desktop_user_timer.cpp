@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_user_timer.h"
+#include "engine/desktop/desktop_user_timer.h"
 
 #include <fcntl.h>
 #include <spawn.h>
