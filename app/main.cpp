@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -13,8 +14,10 @@
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
+#include "engine/platform/desktop_backend.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/sdl_renderer.h"
+#include "engine/store/save_lock.h"
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
@@ -37,13 +40,16 @@ const char* kUsage = R"(Usage: quillory [options]
   --script FILE             with --headless: run this script (standard input when absent)
   --help-script             the script commands
   --help, --version
+
+One game runs on a save folder at a time: a second start on it says so and exits with
+status 3, changing nothing.
 )";
 
 const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   frames N | wait SECONDS                 advance game time (the device clock moves with it)
   clock set YYYY-MM-DDTHH:MM:SS | clock +3d | clock -1d | clock +2h | clock -30m | clock +10s
   pause | resume | restart                background, foreground, a new process on the same save
-  set pref KEY = 3 | = 1.5 | = "text"
+  set pref KEY = 3 | = 1.5 | = "text"     (a key the game reads as a float, like n, stores 3.0)
   tap OBJ | hold OBJ SECONDS | release | touch OBJ | untouch | tap-at X Y | wheel OBJ STEPS
   type TEXT | key escape | key enter | key backspace
   screenshot PATH
@@ -148,8 +154,43 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     return true;
 }
 
+// Exit status of a start on a save folder that a running game already has open.
+constexpr int kAlreadyOpenExitCode = 3;
+
+// Holds the save folder for this run, so that a second game on it cannot write its stale state
+// over this one's. False when a running game has it: the player is told (in a box too, when
+// there is a screen to show one on), and nothing is written. A folder that cannot be locked at
+// all (a file system without locks) is played on with a warning.
+bool ClaimSaveFolder(const std::filesystem::path& dir, bool windowed,
+                     std::unique_ptr<engine::SaveFolderLock>& lock) {
+    engine::SaveFolderLock::Outcome outcome;
+    std::string error;
+    lock = engine::SaveFolderLock::Acquire(dir, outcome, error);
+    if (outcome == engine::SaveFolderLock::Outcome::Held) return true;
+    if (outcome == engine::SaveFolderLock::Outcome::Failed) {
+        std::fprintf(stderr, "quillory: warning: %s; not guarding against a second game\n",
+                     error.c_str());
+        return true;
+    }
+    const std::string message = "The Quillory is already open on this save (" + dir.string() +
+                                "). Carry on in its window; this second start closes without "
+                                "changing anything.";
+    std::fprintf(stderr, "quillory: %s\n", message.c_str());
+    if (windowed && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // The dummy and offscreen drivers have no screen a box could be seen on.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "The Quillory", message.c_str(),
+                                     nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return false;
+}
+
 int RunHeadless(CommandLine& cl) {
     if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    std::unique_ptr<engine::SaveFolderLock> lock;
+    if (!ClaimSaveFolder(cl.launch.saveDir, false, lock)) return kAlreadyOpenExitCode;
     if (cl.launch.deviceLanguage.empty()) cl.launch.deviceLanguage = "English";
     const engine::LocalDateTime start = cl.now ? *cl.now : engine::SystemClock(cl.offset).Now();
     const quillory::LaunchOptions launch = cl.launch;
@@ -160,6 +201,7 @@ int RunHeadless(CommandLine& cl) {
         start);
     engine::headless::ScriptRunner runner(session, std::cout, std::cerr);
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
+    quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
     std::ifstream file(cl.script);
     if (!file) {
@@ -174,9 +216,8 @@ class RunningClock final : public engine::Clock {
 public:
     explicit RunningClock(const engine::LocalDateTime& start)
         : startInstant_(engine::InstantOf(start)), started_(SDL_GetTicks64()) {}
-    engine::LocalDateTime Now() const override {
-        return engine::LocalTimeAt(startInstant_ +
-                                   static_cast<std::int64_t>(SDL_GetTicks64() - started_));
+    std::int64_t Instant() const override {
+        return startInstant_ + static_cast<std::int64_t>(SDL_GetTicks64() - started_);
     }
 
 private:
@@ -202,6 +243,9 @@ int RunWindowed(CommandLine& cl) {
         return engine::kNoDisplayExitCode;
     }
 #endif
+    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    std::unique_ptr<engine::SaveFolderLock> lock;
+    if (!ClaimSaveFolder(cl.launch.saveDir, true, lock)) return kAlreadyOpenExitCode;
     engine::Log windowLog;
     std::string error;
     auto window = engine::DesktopWindow::Open(options, windowLog, error);
@@ -209,7 +253,10 @@ int RunWindowed(CommandLine& cl) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return engine::kNoDisplayExitCode;
     }
-    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    engine::DesktopWindow& shown = *window;
+    cl.launch.platformBackend = [&shown](engine::App& app) {
+        return std::make_unique<engine::DesktopBackend>(app, shown);
+    };
     engine::headless::AppSeed seed;
     if (cl.now) {
         seed.clock = std::make_unique<RunningClock>(*cl.now);

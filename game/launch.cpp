@@ -5,6 +5,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_renderer.h"
+#include "game/core/saved_keys.h"
 #include "game/scenes/scenes.h"
 #include "game/services/notification_manager.h"
 
@@ -48,6 +49,12 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
                                   options.dpi > 0.0f ? options.dpi : 160.0f};
         platform.SetBackend(std::make_unique<engine::RecordingBackend>(
             *app, screen, options.deviceLanguage.empty() ? "English" : options.deviceLanguage));
+    } else if (options.platformBackend) {
+        platform.SetBackend(options.platformBackend(*app));
+        // The first frame lays out for the window it will be drawn in, not the canvas's own size.
+        const engine::ScreenInfo screen = platform.screen();
+        app->Service<engine::FrameView>().outputSize = {static_cast<float>(screen.width),
+                                                        static_cast<float>(screen.height)};
     }
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 
@@ -56,6 +63,10 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     app->persistentScene().CreateRoot("BackgroundReminder").AddComponent<BackgroundReminder>();
     app->LoadSceneNow(options.scene);
     return app;
+}
+
+void DeclareSavedKeys(engine::headless::ScriptRunner& runner) {
+    for (const char* key : keys::kFloatKeys) runner.DeclareFloatKey(key);
 }
 
 std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,

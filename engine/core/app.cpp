@@ -17,6 +17,7 @@ App::App(Config config)
     if (!clock_) clock_ = std::make_unique<SystemClock>();
     if (!store_) store_ = std::make_unique<Store>();
     store_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
+    clock_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
     log_.AddListener([this](Log::Level level, const std::string& text) {
         if (level == Log::Level::Warning) events_->Add("warning: " + text);
     });

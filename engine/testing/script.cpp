@@ -183,8 +183,14 @@ void ScriptRunner::RegisterBuiltins() {
     Register("restart", [](ScriptRunner& r, const auto&) { r.session().Restart(); });
     Register("set pref", [](ScriptRunner& r, const auto& a) {
         auto [key, text] = KeyAndValue(a);
-        const StoreValue value = ParseLiteral(text);
+        StoreValue value = ParseLiteral(text);
         Store& store = r.session().app().store();
+        const auto stored = Stored(store, key);
+        if (r.floatKeys_.count(key) || (stored && std::holds_alternative<float>(*stored))) {
+            if (std::holds_alternative<std::string>(value))
+                throw ScriptError("pref " + key + " is read as a number, not the text " + text);
+            if (auto* i = std::get_if<int32_t>(&value)) value = static_cast<float>(*i);
+        }
         if (auto* i = std::get_if<int32_t>(&value))
             store.SetInt(key, *i);
         else if (auto* f = std::get_if<float>(&value))

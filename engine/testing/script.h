@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     HeadlessSession& session() { return session_; }
     std::ostream& out() { return out_; }
 
+    // A key the game reads as a float: "set pref KEY = 4" stores 4.0 there, as the game would
+    // have written it, and a text for it fails the line. A key the store already holds as a
+    // float is treated so too.
+    void DeclareFloatKey(std::string key) { floatKeys_.insert(std::move(key)); }
+
 private:
     void RegisterBuiltins();
 
@@ -44,6 +50,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::map<std::string, Command> commands_;
+    std::set<std::string> floatKeys_;
     std::size_t eventCursor_ = 0;  // entries before it were passed by an earlier expect event
 };
 

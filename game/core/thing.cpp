@@ -106,12 +106,15 @@ void Thing::Reset() {
         button->GetComponent<engine::Button>()->SetInteractable(false);
     ShowStage(0);
     gameObject().GetComponent<engine::Animation>()->Stop();
+    // Stopping leaves the pose where the clip was (mid-glow, mid-wiggle): stand at rest.
+    gameObject().transform().scale = {1.0f, 1.0f};
+    gameObject().transform().rotation = 0.0f;
     store.SetInt(keys::kDays, 0);
     store.SetInt(keys::kTimesButtonPressed, 0);
     store.SetInt(keys::kThingComplete, 0);
     store.SetFloat(keys::kN, 1.0f);
     store.SetInt(keys::kFirstTime, 0);
-    store.SetString(keys::kLastDay, engine::FormatDate(app().clock().Today()));
+    StoreLastDay(store, app().clock().Read());
     if (auto* buttonScript = app().FindObjectOfType<ButtonScript>())
         buttonScript->daysSinceLast = 1;
     store.SetInt(keys::kDaysSinceLast, 1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calendar/clock.h"
 #include "engine/calendar/date.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -30,9 +31,10 @@ class QuoteScreen;
 class SoundController;
 class Thing;
 
-// "{h}h {m}min {s}s" until the next local midnight, in real time (so on the night the clocks
-// change it is an hour more or less than the wall clock suggests); parts truncated.
-std::string CountdownText(const engine::LocalDateTime& now);
+// "{h}h {m}min {s}s" from the clock's instant until the next local midnight, in real time (so
+// on the night the clocks change it is an hour more or less than the wall clock suggests, and
+// in an hour that repeats each pass counts from where it truly is); parts truncated.
+std::string CountdownText(const engine::ClockReading& now);
 
 // The controller of the main screen. One class; its operations live in files by concern:
 //   ui_controller_startup.cpp     construction and start-up

@@ -48,11 +48,14 @@ void UIController::FindDisplayParts() {
     }
 }
 
-std::string CountdownText(const engine::LocalDateTime& now) {
-    // The real time left until the next local midnight: on the night the clocks change this
-    // is an hour more or less than the wall clock suggests.
-    const engine::LocalDateTime midnight{engine::AddDays(now.date, 1), 0, 0, 0, 0};
-    const std::int64_t ms = std::max<std::int64_t>(engine::MillisecondsBetween(now, midnight), 0);
+std::string CountdownText(const engine::ClockReading& now) {
+    // Counted from the instant, not the wall reading: a reading in the hour that repeats in
+    // autumn names two instants an hour apart. The calendar's last day ends where it does.
+    const engine::LocalDate last{engine::kMaxYear, 12, 31};
+    const std::int64_t midnight =
+        now.local.date < last ? engine::InstantOf({engine::AddDays(now.local.date, 1), 0, 0, 0, 0})
+                              : engine::InstantOf({last, 23, 59, 59, 999}) + 1;
+    const std::int64_t ms = std::max<std::int64_t>(midnight - now.instant_ms, 0);
     const std::int64_t seconds = ms / 1000;
     char text[48];
     std::snprintf(text, sizeof text, "%lldh %lldmin %llds", static_cast<long long>(seconds / 3600),
@@ -72,7 +75,7 @@ void UIController::Update() {
     }
 
     if (store.GetInt(keys::kFirstTime) != 0 && store.GetInt(keys::kThingComplete) != 1)
-        display_.countdownLabel->text = CountdownText(a.clock().Now());
+        display_.countdownLabel->text = CountdownText(a.clock().Read());
 
     const int c = store.GetInt(keys::kThingComplete) == 1 ? 0 : store.GetInt(keys::kDaysSinceLast);
     const int dots = static_cast<int>(notifications.size());

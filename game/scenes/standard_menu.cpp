@@ -69,7 +69,9 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     ui::Node title = At(card, "Name", kLabelLeft, 0, labelWidth, height / 2 - 2);
     Localized(title, parts.texts, key, 40, palette::kText, TextAnchor::LowerLeft).Bold();
     ui::Node info = At(card, "Details", kLabelLeft, height / 2 + 2, labelWidth, height / 2 - 2);
-    Localized(info, parts.texts, key + "Info", 32, palette::kSoftText, TextAnchor::UpperLeft);
+    // Small enough that "8 Stufen · ab 6 Tagen" stays on one line on the smallest phones, where
+    // hinting at a few pixels per letter makes text up to a tenth wider.
+    Localized(info, parts.texts, key + "Info", 30, palette::kSoftText, TextAnchor::UpperLeft);
     return card;
 }
 

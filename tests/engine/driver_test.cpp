@@ -119,6 +119,31 @@ TEST_F(DriverFixture, AFailingLineStopsTheRunAndIsNamed) {
     }
 }
 
+TEST_F(DriverFixture, SetPrefStoresWhatTheGameReadsAFloatKeyAs) {
+    std::ostringstream out, err;
+    ScriptRunner runner(*session, out, err);
+    runner.DeclareFloatKey("stage");
+    auto& store = session->app().store();
+    runner.RunLine("set pref stage = 4");
+    EXPECT_EQ(store.GetFloat("stage"), 4.0f);
+    runner.RunLine("set pref stage = 2.5");
+    EXPECT_EQ(store.GetFloat("stage"), 2.5f);
+    try {
+        runner.RunLine("set pref stage = \"4\"");
+        ADD_FAILURE() << "a text for a float key should fail the line";
+    } catch (const engine::headless::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("stage is read as a number"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(store.GetFloat("stage"), 2.5f);
+    // Undeclared keys: as the store holds them, else as the literal reads.
+    store.SetFloat("held", 1.0f);
+    runner.RunLine("set pref held = 3");
+    EXPECT_EQ(store.GetFloat("held"), 3.0f);
+    runner.RunLine("set pref count = 3");
+    EXPECT_EQ(store.GetInt("count"), 3);
+}
+
 TEST_F(DriverFixture, EventExpectationsSearchForward) {
     auto& events = session->events();
     events.Add("sound: Wiggle");

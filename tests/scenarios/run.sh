@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one scenario script through the headless driver in a fresh save folder.
+# Runs one scenario script through the headless driver in a fresh save folder, which it
+# removes afterwards whatever the outcome; the driver's exit status is the script's.
 # A line "#! --now 2027-03-01T09:00:00 --seed 7" in the script adds options to the command line;
 # a line "#!env TZ=Europe/Berlin" sets a variable for the run (the device's time zone).
 set -euo pipefail
@@ -14,4 +15,5 @@ while IFS= read -r line; do
     "#!"*) read -r -a more <<<"${line#\#!}"; args+=("${more[@]}") ;;
   esac
 done <"$script"
-exec env "${env_vars[@]}" "$binary" --headless --save-dir "$save" "${args[@]}" --script "$script"
+# Not exec: the folder must still be removed once the driver is done.
+env "${env_vars[@]}" "$binary" --headless --save-dir "$save" "${args[@]}" --script "$script"
