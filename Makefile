@@ -1,6 +1,6 @@
 # The two entry points of the README. Each one installs what it needs, configures and builds.
 JOBS ?= $(shell nproc)
-.PHONY: play test test-asan bench deps format package
+.PHONY: play test test-asan test-fuzz bench deps format package
 
 deps:
 	bash scripts/install-deps.sh
@@ -19,6 +19,12 @@ test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The libFuzzer targets of fuzz/, built apart with clang, each run for a few seconds.
+test-fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
 
 bench: deps
 	cmake --preset release >/dev/null

@@ -7,6 +7,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <stdlib.h>
 
 #include <SDL_filesystem.h>
 
@@ -27,7 +30,9 @@ namespace {
 
 const char* kUsage = R"(Usage: quillory [options]
 
-  --save-dir DIR            where the save file lives (default: the per-user data folder)
+  --save-dir DIR            where the save file lives (default: the per-user data folder;
+                            with --headless, a fresh temporary folder removed at the end,
+                            so a script never touches the player's save)
   --now YYYY-MM-DDTHH:MM:SS start the device clock at this local time
   --clock-offset +3d        move the device clock (d, h, m or s), to try the game across days
   --device-language NAME    pretend the device speaks NAME ("German", "French", ...)
@@ -109,6 +114,17 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
                              v->c_str());
                 return false;
             }
+            // The windowed game reads the clock every frame: an offset that leaves the
+            // calendar is refused now, not warned about sixty times a second.
+            try {
+                (void)engine::LocalTimeAt(engine::SystemClock(*offset).Instant());
+            } catch (const engine::DateRangeError&) {
+                std::fprintf(stderr,
+                             "quillory: --clock-offset %s moves the clock outside the calendar "
+                             "(years %d to %d)\n",
+                             v->c_str(), engine::kMinYear, engine::kMaxYear);
+                return false;
+            }
             cl.offset = *offset;
         } else if (arg == "--device-language") {
             auto v = value();
@@ -154,6 +170,25 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     return true;
 }
 
+// A folder of its own for a headless run given no save folder, removed when the run ends.
+class TemporarySaveDir {
+public:
+    TemporarySaveDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    TemporarySaveDir(const TemporarySaveDir&) = delete;
+    TemporarySaveDir& operator=(const TemporarySaveDir&) = delete;
+    ~TemporarySaveDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 // Exit status of a start on a save folder that a running game already has open.
 constexpr int kAlreadyOpenExitCode = 3;
 
@@ -188,7 +223,17 @@ bool ClaimSaveFolder(const std::filesystem::path& dir, bool windowed,
 }
 
 int RunHeadless(CommandLine& cl) {
-    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    // A script is a trial: without a folder named for it, it plays on a save of its own and
+    // never moves the dates of the player's.
+    std::optional<TemporarySaveDir> temporary;
+    if (cl.launch.saveDir.empty()) {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            std::fprintf(stderr, "quillory: cannot make a temporary save folder\n");
+            return 2;
+        }
+        cl.launch.saveDir = temporary->path();
+    }
     std::unique_ptr<engine::SaveFolderLock> lock;
     if (!ClaimSaveFolder(cl.launch.saveDir, false, lock)) return kAlreadyOpenExitCode;
     if (cl.launch.deviceLanguage.empty()) cl.launch.deviceLanguage = "English";
@@ -203,6 +248,11 @@ int RunHeadless(CommandLine& cl) {
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
     quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
+    std::error_code ec;
+    if (std::filesystem::is_directory(cl.script, ec)) {
+        std::fprintf(stderr, "quillory: script %s is a folder, not a script\n", cl.script.c_str());
+        return 2;
+    }
     std::ifstream file(cl.script);
     if (!file) {
         std::fprintf(stderr, "quillory: cannot read script %s\n", cl.script.c_str());

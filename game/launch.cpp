@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_renderer.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
 #include "game/scenes/scenes.h"
 #include "game/services/notification_manager.h"
 
@@ -35,7 +36,12 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
         options.assetRoots.empty() ? BuildTreeAssetRoots() : options.assetRoots;
     auto& assets = app->Service<engine::Assets>();
     for (const auto& root : roots) assets.AddRoot(root);
-    if (!options.saveDir.empty()) app->store().Open(options.saveDir / "save.json");
+    if (!options.saveDir.empty()) {
+        app->store().Open(options.saveDir / "save.json");
+        engine::App* opened = app.get();
+        MendSavedNumbers(app->store(),
+                         [opened](const std::string& text) { opened->log().Warning(text); });
+    }
 
     auto& audio = app->Service<engine::Audio>();
     for (const auto& root : roots) audio.AddRoot(root);

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <set>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,20 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A finite number as a script line writes it ("12", "-3.5", "1e2"); throws ScriptError
+// naming the text for anything else, NaN and infinities included.
+double FiniteNumber(const std::string& text);
+
+// Game time given in seconds as a count of 1/60 s frames, rounded to the nearest frame. Throws
+// ScriptError unless it is a finite number of seconds from 0 to what one line may run (the
+// frames of an int).
+int FramesForSeconds(const std::string& seconds);
+
+// A text as JSON can carry it: valid UTF-8 stays, every byte that is not is written \xNN.
+std::string EscapeInvalidUtf8(const std::string& text);
+// The JSON text that dump commands print, indented, its texts passed through EscapeInvalidUtf8.
+std::string DumpJson(nlohmann::json value);
 
 // Runs driver scripts: one command per line, '#' starts a comment. The first failing line
 // ends the run with status 1 and is named on standard error.

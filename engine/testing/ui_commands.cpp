@@ -59,6 +59,16 @@ GameObject& Resolve(App& app, const std::string& word) {
     return *found;
 }
 
+// A coordinate or a count of wheel steps: far beyond the canvas is allowed, beyond what the
+// hit test can turn into pixels is not.
+float Bounded(const std::string& text) {
+    constexpr double kLimit = 1e6;
+    const double value = FiniteNumber(text);
+    if (value < -kLimit || value > kLimit)
+        throw ScriptError(text + " is beyond " + std::to_string(static_cast<int>(kLimit)));
+    return static_cast<float>(value);
+}
+
 bool ParseBool(const std::string& text) {
     if (text == "true") return true;
     if (text == "false") return false;
@@ -130,18 +140,25 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
     runner.Register("hold", [press](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("hold OBJ SECONDS");
+        int frames = 0;
+        try {
+            frames = FramesForSeconds(a[1]);
+        } catch (const ScriptError& e) {
+            throw ScriptError(std::string("hold ") + e.what());
+        }
         press(r, TouchPoint(r.session().app(), Resolve(r.session().app(), a[0])));
-        const double seconds = std::stod(a[1]);
-        r.session().Frames(static_cast<int>(seconds / HeadlessSession::kFrameTime + 0.5) - 1);
+        // The press itself took one frame.
+        r.session().Frames(frames - 1);
     });
     runner.Register("release", [release](ScriptRunner& r, const auto&) { release(r); });
     runner.Register("wheel", [driver](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("wheel OBJ STEPS");
+        const float steps = Bounded(a[1]);
         App& app = r.session().app();
         driver->mouse = TouchPoint(app, Resolve(app, a[0]));
         auto& input = app.Service<Input>();
         input.OnMouseMove(driver->mouse);
-        input.OnWheel(std::stof(a[1]));
+        input.OnWheel(steps);
         r.session().Frame();
     });
     runner.Register("touch", [driver](ScriptRunner& r, const auto& a) {
@@ -157,7 +174,8 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
     runner.Register("tap-at", [press, release](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("tap-at X Y");
-        press(r, CanvasPointToPixels(r.session().app(), {std::stof(a[0]), std::stof(a[1])}));
+        const Vec2 point{Bounded(a[0]), Bounded(a[1])};
+        press(r, CanvasPointToPixels(r.session().app(), point));
         release(r);
     });
     runner.Register("type", [](ScriptRunner& r, const auto& a) {
@@ -221,7 +239,7 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
                               (selectable->IsInteractable() ? "" : "not ") + "interactable");
     });
     runner.Register("dump ui", [](ScriptRunner& r, const auto&) {
-        r.out() << DumpUi(r.session().app()).dump(2) << "\n";
+        r.out() << DumpJson(DumpUi(r.session().app())) << "\n";
     });
 }
 

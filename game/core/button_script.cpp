@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
 #include "game/core/thing.h"
 
 namespace quillory {

@@ -1,5 +1,9 @@
 #include "game/core/thing.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "engine/anim/animation.h"
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
@@ -10,6 +14,7 @@
 #include "game/core/button_script.h"
 #include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
 
@@ -20,7 +25,8 @@ constexpr const char* kStandardClip = "ThingStandard";
 }
 
 bool PressAdvances(std::int32_t presses, std::int32_t days, float stage, std::size_t spriteCount) {
-    const float pace = static_cast<float>(presses) / static_cast<float>(days + 1);
+    // D + 1 is formed wide: a saved wait at the int maximum must not wrap.
+    const float pace = static_cast<float>(presses) / static_cast<float>(std::int64_t{days} + 1);
     const float needed = stage / static_cast<float>(static_cast<int>(spriteCount) - 1);
     return pace >= needed;
 }
@@ -45,6 +51,7 @@ void Thing::Start() {
         store.SetString(keys::kCurrentThing, std::string(kind->name));
     }
     AdjustThingSize();
+    KeepStageInSet();
     ShowStage(static_cast<int>(n - 1.0f));
     if (thingComplete == 1) {
         auto* clips = gameObject().GetComponent<engine::Animation>();
@@ -55,6 +62,26 @@ void Thing::Start() {
     }
 }
 
+void Thing::KeepStageInSet() {
+    // Stage L is reached only by the press that completes the Thing, so a run still going
+    // stands at most one stage before it. A save edited by hand may say otherwise.
+    const auto count = static_cast<float>(sprites.size());
+    const float last = thingComplete == 1 ? count : count - 1.0f;
+    float stage = n;
+    if (!std::isfinite(stage) || stage < 1.0f) stage = 1.0f;
+    if (sprites.size() >= 2 && stage > last) stage = last;
+    stage = std::trunc(stage);
+    if (stage == n) return;
+    char text[96];
+    std::snprintf(text, sizeof text,
+                  "saved stage n = %.9g does not fit the %zu images of the "
+                  "Thing; using %d",
+                  static_cast<double>(n), sprites.size(), static_cast<int>(stage));
+    app().log().Warning(text);
+    n = stage;
+    app().store().SetFloat(keys::kN, n);
+}
+
 void Thing::Update() {
     // While no run is on, the one dot on offer stays one dot.
     if (app().store().GetInt(keys::kFirstTime) == 0) app().store().SetInt(keys::kDaysSinceLast, 1);
@@ -63,7 +90,7 @@ void Thing::Update() {
 void Thing::Upgrade() {
     auto& store = app().store();
     auto* clips = gameObject().GetComponent<engine::Animation>();
-    ++timesButtonPressed;
+    timesButtonPressed = SaturatingAdd(timesButtonPressed, 1);
     (*clips)[kStandardClip].wrapMode = engine::WrapMode::Once;
     store.SetInt(keys::kTimesButtonPressed, timesButtonPressed);
 

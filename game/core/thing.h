@@ -35,6 +35,9 @@ public:
     void AdjustThingSize();
     void SwapDarkHeartSprites();
 
+    // Brings a saved stage that lies outside the sprite set (or is no number) back into it,
+    // with a warning; called at start-up once the set is known.
+    void KeepStageInSet();
     // Shows one image of the set (a position outside it shows the nearest end).
     void ShowStage(int index);
     const engine::Sprite& shownSprite() const;

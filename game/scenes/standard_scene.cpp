@@ -46,8 +46,12 @@ constexpr float kErrorCentre = 455.0f;
 
 ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
     ThingContainer::SpriteSet set;
-    for (int i = 1; i <= kind.stages; ++i)
-        set.push_back(assets.LoadSprite(kind.SpritePath(i, dark)));
+    for (int i = 1; i <= kind.stages; ++i) {
+        // A stage whose image is missing (warned once by the loader) still takes its place,
+        // so the series keeps its length and only its true last image completes the Thing.
+        engine::Sprite sprite = assets.LoadSprite(kind.SpritePath(i, dark));
+        set.push_back(sprite ? std::move(sprite) : assets.Placeholder());
+    }
     return set;
 }
 
