@@ -8,6 +8,7 @@
 #include "game/core/saved_keys.h"
 #include "game/core/saved_ranges.h"
 #include "game/scenes/scenes.h"
+#include "game/services/notification_manager.h"
 
 namespace quillory {
 
@@ -64,6 +65,8 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 
     RegisterScenes(*app);
+    // Tomorrow's reminder is due wherever the player leaves the game, minigames included.
+    app->persistentScene().CreateRoot("BackgroundReminder").AddComponent<BackgroundReminder>();
     app->LoadSceneNow(options.scene);
     return app;
 }

@@ -142,10 +142,12 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
            palette::kSkySoft, [&uic] { uic.HelpScreenActive(true); });
     Action(parts, sheet, 1, kActionsTop, "AchievementsButton", "achievements", "AchievementsImg",
            "icon_trophy", palette::kCoralSoft, [&uic] { uic.AchievementsScreenActive(true); });
-    Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg", "icon_share",
-           palette::kMintSoft);
-    Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
-           palette::kButterSoft);
+    ui::Node share = Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg",
+                            "icon_share", palette::kMintSoft);
+    ShareControl(share);
+    ui::Node rate = Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
+                           palette::kButterSoft);
+    RateControl(parts, rate);
 }
 
 // The theme toggle, round in the sheet's top corner. Its icon is an image of its own, not

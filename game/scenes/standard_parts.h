@@ -31,6 +31,11 @@ std::string AchievementIcon(int index);
 void BuildRateMessage(Parts& parts, ui::Node& canvas);
 // The screen that announces a newly earned achievement.
 void BuildNotificationScreen(Parts& parts, ui::Node& canvas);
+// The share sheet the game draws where the device has none.
+void BuildShareSheet(Parts& parts, ui::Node& canvas);
+// Puts Sharing on a control and binds its click to share, or to rate.
+void ShareControl(ui::Node& control);
+void RateControl(Parts& parts, ui::Node& control);
 // The quotation that covers the main screen at every start.
 void BuildQuoteScreen(Parts& parts, ui::Node& canvas);
 

@@ -12,12 +12,14 @@
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
+#include "game/core/thing_long_press.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/minigames/persistent_uic.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
+#include "game/services/notification_manager.h"
 #include "game/services/sound_controller.h"
 
 namespace quillory {
@@ -76,6 +78,8 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
         .Tag("PersistentButton");
     thing.Add<AlphaButton>();
     thing.Add<Thing>().sprites = container.heart;
+    // Long enough that a tap never opens the statistics, short enough not to feel stuck.
+    thing.Add<ThingLongPress>().holdTime = 0.6f;
     auto& clips = thing.Add<engine::Animation>();
     // A soft pop on every press; looped once the Thing is complete it becomes a slow glow.
     clips.AddClip(Clip("ThingStandard", 0.6f)
@@ -212,8 +216,10 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildAchievementsScreen(parts, canvas);
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
+    standard::BuildShareSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
+    canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();
     // Outlives this scene when it is the first; a later main scene's copy removes itself.
     scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();
 }
