@@ -214,6 +214,8 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildMenu(parts, canvas);
     standard::BuildHelpScreen(parts, canvas);
     standard::BuildAchievementsScreen(parts, canvas);
+    standard::BuildShelfScreen(parts, canvas);
+    standard::BuildSettingsScreen(parts, canvas);
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildShareSheet(parts, canvas);
