@@ -14,6 +14,10 @@ class Text;
 
 namespace quillory {
 
+// The keys of the texts these screens write from code rather than through Localize labels.
+inline constexpr const char* kCodeTextKeys[] = {"shelfFinished", "shelfWaited", "shelfWaitedOne",
+                                                "settingOn", "settingOff"};
+
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);
 

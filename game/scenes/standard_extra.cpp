@@ -17,14 +17,18 @@ namespace {
 constexpr float kWidth = 1000.0f;
 constexpr float kRow = 150.0f;
 constexpr float kLabelLeft = 136.0f;
+constexpr float kValueWidth = 110.0f;  // "On", "Aus", "Non" at the card's right end
+constexpr float kValueRoom = kValueWidth + 12.0f;
 
 // A wide card with an icon, its name and a line under it, like the full reset's.
 ui::Node Card(Parts& parts, const ui::Node& parent, const std::string& name, const std::string& key,
-              const std::string& icon, engine::Color disc, std::function<void()> onClick) {
+              const std::string& icon, engine::Color disc, std::function<void()> onClick,
+              float valueRoom = 0.0f) {
     ui::Node card = Pill(parent, name, 0, 0, kWidth, kRow, std::move(onClick));
-    ui::Node title = At(card, "Name", kLabelLeft, 0, kWidth - kLabelLeft - 220, 73);
+    ui::Node title = At(card, "Name", kLabelLeft, 0, kWidth - kLabelLeft - 40 - valueRoom, 73);
     Localized(title, parts.texts, key, 40, palette::kText, TextAnchor::LowerLeft).Bold();
-    ui::Node details = At(card, "Details", kLabelLeft, 77, kWidth - kLabelLeft - 40, 73);
+    ui::Node details =
+        At(card, "Details", kLabelLeft, 77, kWidth - kLabelLeft - 40 - valueRoom, 73);
     Localized(details, parts.texts, key + "Info", 32, palette::kSoftText, TextAnchor::UpperLeft);
     IconDisc(card, name + "Disc", name + "Img", 24, 31, 88, disc, icon);
     return card;
@@ -32,7 +36,7 @@ ui::Node Card(Parts& parts, const ui::Node& parent, const std::string& name, con
 
 // The value a setting has now, at the card's right end.
 void Value(const ui::Node& card, const std::string& name) {
-    At(card, name, kWidth - 240, 0, 200, kRow - 8)
+    At(card, name, kWidth - kValueWidth - 36, 0, kValueWidth, kRow - 8)
         .Text("", 40, palette::kText, TextAnchor::MiddleRight)
         .Bold()
         .RaycastTarget(false);
@@ -73,11 +77,13 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
     auto& panel = content.Add<SettingsPanel>();
     SettingsPanel* settings = &panel;
 
-    Value(Card(parts, content, "SoundButton", "settingSound", "icon_star", palette::kSkySoft,
-               [settings] { settings->ToggleSound(); }),
+    Value(Card(
+              parts, content, "SoundButton", "settingSound", "icon_sound", palette::kSkySoft,
+              [settings] { settings->ToggleSound(); }, kValueRoom),
           "SoundValue");
-    Value(Card(parts, content, "ReminderButton", "settingReminder", "icon_info",
-               palette::kCoralSoft, [settings] { settings->ToggleReminder(); }),
+    Value(Card(
+              parts, content, "ReminderButton", "settingReminder", "icon_bell", palette::kCoralSoft,
+              [settings] { settings->ToggleReminder(); }, kValueRoom),
           "ReminderValue");
 
     // The reminder's time, half an hour a step either way.
@@ -88,9 +94,10 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
         .Bold();
     const auto step = [&](const std::string& id, float x, const char* sign, int minutes) {
         ui::Node round = At(time, id, x, 15, 120, 120);
-        round.Image("sprites/ui/round_button.svg", palette::kWhite).Button([settings, minutes] {
-            settings->ShiftReminder(minutes);
-        });
+        // On a disc of its own colour in both themes, so it stands out on the row.
+        round.Image("sprites/ui/round_button.svg", palette::kLavenderSoft)
+            .Button([settings, minutes] { settings->ShiftReminder(minutes); })
+            .Tag("PersistentButton");
         round.Child("Label").Fill(0, 0, 0, 8).Text(sign, 56, palette::kText).Bold();
     };
     step("ReminderEarlier", kWidth - 440, "-", -30);
@@ -100,8 +107,9 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
         .RaycastTarget(false);
     step("ReminderLater", kWidth - 140, "+", 30);
 
-    Value(Card(parts, content, "ReducedMotionButton", "settingMotion", "icon_sun",
-               palette::kMintSoft, [settings] { settings->ToggleReducedMotion(); }),
+    Value(Card(
+              parts, content, "ReducedMotionButton", "settingMotion", "icon_sun",
+              palette::kMintSoft, [settings] { settings->ToggleReducedMotion(); }, kValueRoom),
           "ReducedMotionValue");
 }
 

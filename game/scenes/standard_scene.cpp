@@ -92,6 +92,12 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
                                                  {0.2f, -5.0f, Ease::InOut},
                                                  {0.3f, 3.0f, Ease::InOut},
                                                  {0.4f, 0.0f, Ease::Out}}));
+    // The same beat for reduced motion, barely a tilt; as long, so taps count as before.
+    clips.AddClip(Clip("WiggleCalm", 0.4f)
+                      .Rotation("", Curve<float>{{0.0f, 0.0f},
+                                                 {0.08f, 1.2f, Ease::Out},
+                                                 {0.2f, -1.0f, Ease::InOut},
+                                                 {0.4f, 0.0f, Ease::Out}}));
 }
 
 void BuildHeader(Parts& parts, ui::Node& canvas) {
@@ -163,12 +169,18 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
     label.Fill(12, 0, 12, 12);
     Localized(label, parts.texts, "evolve", 60, palette::kWhite).Bold();
     // The pulse while a dot waits to be spent.
-    button.Add<engine::Animation>().AddClip(
-        Clip("Pulse", 1.1f)
-            .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
-                                   {0.25f, {1.06f, 1.06f}, Ease::Out},
-                                   {0.55f, {1, 1}, Ease::InOut},
-                                   {1.1f, {1, 1}}}));
+    auto& pulse = button.Add<engine::Animation>();
+    pulse.AddClip(Clip("Pulse", 1.1f)
+                      .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                             {0.25f, {1.06f, 1.06f}, Ease::Out},
+                                             {0.55f, {1, 1}, Ease::InOut},
+                                             {1.1f, {1, 1}}}));
+    // Reduced motion: a breath of the pulse, as long.
+    pulse.AddClip(Clip("PulseCalm", 1.1f)
+                      .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                             {0.25f, {1.012f, 1.012f}, Ease::Out},
+                                             {0.55f, {1, 1}, Ease::InOut},
+                                             {1.1f, {1, 1}}}));
 }
 
 void BuildSounds(engine::App& app, engine::GameObject& parent) {
