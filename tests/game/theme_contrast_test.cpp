@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/headless_display.h"
+#include "engine/desktop/headless_display.h"
 #include "engine/testing/headless_session.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dump.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/thing.h"
+#include "game/headless_start.h"
 #include "game/launch.h"
 #include "game/mainscreen/ui_controller.h"
 
