@@ -12,6 +12,9 @@ restart
 wait 1.3
 tap-at 540 960
 wait 0.6
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 tap MenuButton
 wait 0.5
 tap MinigameButton

@@ -8,6 +8,9 @@ restart
 wait 1.2
 tap-at 540 960
 wait 0.6
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 expect text ShareButton/0 = "Share"
 tap MenuButton
 wait 0.5
@@ -23,6 +26,10 @@ tap ShareCancelButton
 frames 2
 expect active ShareSheet = false
 expect pref shared = 1
+# Sharing earns its achievement, announced over the menu.
+wait 1.2
+tap ConfirmAchievementButton
+wait 1.0
 
 # Copying puts the whole text on the clipboard and says so; e-mail opens a mailto: link with
 # the subject and the text percent-encoded, line break as CR LF.

@@ -15,6 +15,9 @@ restart
 wait 1.2
 tap-at 540 960
 wait 0.6
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 hold Thing 0.7
 expect text InfoTitle = "Fleur"
 expect text "Times Pressed" = "Touchée"
