@@ -72,8 +72,11 @@ void UIController::Update() {
 
     if (quoteScreenActive) {
         auto* quote = display_.quote.TryGet();
-        if (quote && quote->canSkip && (input.touchCount() > 0 || input.GetMouseButtonDown(0)))
-            RemoveQuoteScreen();
+        // Any tap goes on, and so do Enter and Space for whoever plays with the keyboard.
+        const bool pressed = input.touchCount() > 0 || input.GetMouseButtonDown(0) ||
+                             input.GetKeyDown(engine::Key::Enter) ||
+                             input.GetKeyDown(engine::Key::Space);
+        if (quote && quote->canSkip && pressed) RemoveQuoteScreen();
     }
 
     if (store.GetInt(keys::kFirstTime) != 0 && store.GetInt(keys::kThingComplete) != 1)

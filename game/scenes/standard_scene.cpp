@@ -15,6 +15,7 @@
 #include "game/core/thing_long_press.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
+#include "game/mainscreen/keyboard_focus.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/minigames/persistent_uic.h"
 #include "game/scenes/palette.h"
@@ -196,6 +197,26 @@ void BuildSounds(engine::App& app, engine::GameObject& parent) {
     add("Applause1", 0.9f);
 }
 
+// The ring around the control the keyboard is on: four bars in the accent blue, which stands
+// out on the cream and on the dark grey alike.
+void BuildFocusRing(ui::Node& canvas) {
+    constexpr engine::Color kRing{0.0f, 0.58f, 1.0f, 1.0f};
+    constexpr float kThick = 6.0f;
+    ui::Node ring = At(canvas, "FocusRing", 0, 0, 10, 10);
+    ring.Child("Top").Anchor(ui::anchor::StretchTop).Pivot(0.5f, 1.0f).Size(0, kThick).Pos(0, 0);
+    ring.Child("Bottom")
+        .Anchor(ui::anchor::StretchBottom)
+        .Pivot(0.5f, 0.0f)
+        .Size(0, kThick)
+        .Pos(0, 0);
+    ring.Child("Left").Anchor({0, 0}, {0, 1}).Pivot(0.0f, 0.5f).Size(kThick, 0).Pos(0, 0);
+    ring.Child("Right").Anchor({1, 0}, {1, 1}).Pivot(1.0f, 0.5f).Size(kThick, 0).Pos(0, 0);
+    for (const auto& bar : ring.object().children())
+        ui::Node(*bar).Image(kRing).RaycastTarget(false);
+    ring.Active(false);
+    canvas.Add<KeyboardFocus>().ring = &ring.object();
+}
+
 }  // namespace
 
 void BuildStandard(engine::Scene& scene) {
@@ -233,6 +254,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildShareSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
+    BuildFocusRing(canvas);
     canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();
     // Outlives this scene when it is the first; a later main scene's copy removes itself.
     scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();
