@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/backup.h"
 #include "game/core/saved_keys.h"
 #include "game/core/settings.h"
 #include "game/core/shelf.h"
@@ -183,6 +184,29 @@ void SettingsPanel::ToggleReducedMotion() {
     auto& store = app().store();
     store.SetInt(keys::kReducedMotion, ReducedMotion(store) ? 0 : 1);
     Refresh();
+}
+
+namespace {
+
+void Report(engine::App& app, const char* card, const BackupOutcome& outcome) {
+    engine::GameObject* object = app.Find(card);
+    engine::GameObject* line = object ? object->GetChild(1) : nullptr;
+    auto* label = line ? line->GetComponent<engine::Text>() : nullptr;
+    if (!label) return;
+    label->text =
+        Replace(SayIn(app, CurrentLanguage(app), outcome.textKey), "{path}", outcome.detail);
+}
+
+}  // namespace
+
+void SettingsPanel::Export() {
+    Report(app(), "BackupExportButton", ExportBackup(app()));
+}
+
+void SettingsPanel::Import() {
+    const BackupOutcome outcome = ImportBackup(app());
+    // A backup brought back starts the screen anew; only a refusal stays to be read.
+    if (!outcome.ok) Report(app(), "BackupImportButton", outcome);
 }
 
 void SettingsPanel::ShiftReminder(int minutes) {

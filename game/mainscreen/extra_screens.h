@@ -15,8 +15,10 @@ class Text;
 namespace quillory {
 
 // The keys of the texts these screens write from code rather than through Localize labels.
-inline constexpr const char* kCodeTextKeys[] = {"shelfFinished", "shelfWaited", "shelfWaitedOne",
-                                                "settingOn", "settingOff"};
+inline constexpr const char* kCodeTextKeys[] = {
+    "shelfFinished",  "shelfWaited",       "shelfWaitedOne", "settingOn",
+    "settingOff",     "backupSaved",       "backupRefused",  "backupMissing",
+    "backupNoFolder", "backupWriteFailed", "backupImported"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);
@@ -51,6 +53,9 @@ public:
     void ToggleReducedMotion();
     // Moves the reminder's time by the given minutes, round the clock.
     void ShiftReminder(int minutes);
+    // Writes the backup, or brings it back; the card's second line says how it went.
+    void Export();
+    void Import();
 };
 
 }  // namespace quillory

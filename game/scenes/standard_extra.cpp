@@ -111,6 +111,16 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
               parts, content, "ReducedMotionButton", "settingMotion", "icon_sun",
               palette::kMintSoft, [settings] { settings->ToggleReducedMotion(); }, kValueRoom),
           "ReducedMotionValue");
+
+    // The whole game to a file beside the save, and back.
+    for (const char* name : {"BackupExportButton", "BackupImportButton"}) {
+        const bool out = std::string(name) == "BackupExportButton";
+        ui::Node card = Card(parts, content, name, out ? "backupExport" : "backupImport",
+                             out ? "icon_share" : "icon_reset", palette::kButterSoft,
+                             [settings, out] { out ? settings->Export() : settings->Import(); });
+        // Room for a path on two lines.
+        card.object().GetChild(1)->GetComponent<engine::Text>()->fontSize = 28;
+    }
 }
 
 }  // namespace quillory::standard
