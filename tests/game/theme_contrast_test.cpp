@@ -18,7 +18,6 @@
 #include "engine/ui/text.h"
 #include "game/core/thing.h"
 #include "game/headless_start.h"
-#include "game/launch.h"
 #include "game/mainscreen/ui_controller.h"
 
 // Every label the player reads stands out from what is drawn behind it by at least 4.5 : 1,
