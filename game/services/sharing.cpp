@@ -81,6 +81,10 @@ std::string MailtoLink(std::string_view subject, std::string_view body) {
     return "mailto:?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(crlf);
 }
 
+std::string WebLink() {
+    return QUILLORY_WEB_LINK;
+}
+
 std::string StoreLink() {
     return std::string("market://details?id=") + QUILLORY_STORE_ID;
 }

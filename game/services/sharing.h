@@ -19,12 +19,15 @@ std::string PercentEncode(std::string_view text);
 // e-mail wants them.
 std::string MailtoLink(std::string_view subject, std::string_view body);
 
+// The game's web page, a setting of the build.
+std::string WebLink();
+
 // Sharing the game and rating it: the component on each share or rate control.
 class Sharing : public engine::Component {
 public:
     std::string subject = "The Quillory";
     std::string body;
-    std::string link = QUILLORY_WEB_LINK;  // a setting of the build
+    std::string link = WebLink();
     // The main screen's DismissRateMessage; set in the scene.
     std::function<void()> dismissRateMessage;
 

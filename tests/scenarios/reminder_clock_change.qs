@@ -1,4 +1,4 @@
-#!env TZ=Europe/Berlin
+#env TZ=Europe/Berlin
 #! --now 2027-03-27T12:00:00 --seed 3
 # Berlin changes its clocks on 28 March and 31 October 2027. From noon to 13:00 the next day is
 # 25 hours on the wall clock, but only 24 real hours when the clocks spring forward in the night

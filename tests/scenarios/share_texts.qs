@@ -8,9 +8,29 @@ restart
 wait 1.2
 tap-at 540 960
 wait 0.6
-# The first start's achievement, confirmed.
+# The first start's achievement is on its screen, with its own share button.
+expect active AchievementNotificationScreen = true
+expect pref shared = 0
+tap ShareAchievementButton
+frames 2
+expect event share subject="The Quillory" text="Ich habe gerade eine Errungenschaft in dem Quillorei freigeschalten! Wie viel Geduld hast du? Lade das Quillorei jetzt gratis herunter!
+expect active ShareSheet = true
+expect pref shared = 1
+tap ShareCancelButton
+frames 2
+expect pref shared = 1
 tap ConfirmAchievementButton
-wait 1.0
+wait 1.5
+# Sharing, cancelled or not, earns the achievement for spreading the word next.
+expect active AchievementNotificationScreen = true
+expect text NotificationAchievement/1 = "Spread the Word"
+tap ConfirmAchievementButton
+wait 1.5
+expect active AchievementNotificationScreen = false
+expect pref Achievement49 = 1
+
+# The menu's share button has the general text.
+set pref shared = 0
 expect text ShareButton/0 = "Share"
 tap MenuButton
 wait 0.5
@@ -26,10 +46,6 @@ tap ShareCancelButton
 frames 2
 expect active ShareSheet = false
 expect pref shared = 1
-# Sharing earns its achievement, announced over the menu.
-wait 1.2
-tap ConfirmAchievementButton
-wait 1.0
 
 # Copying puts the whole text on the clipboard and says so; e-mail opens a mailto: link with
 # the subject and the text percent-encoded, line break as CR LF.

@@ -5,10 +5,20 @@ set pref timesHeartPressed = 7
 set pref timesHeartCompleted = 2
 set pref timesCakePressed = 40
 set pref rateMessageDismissed = 1
+# The achievements these counters earn, already confirmed, so that no unlock covers the panel.
+set pref Achievement0 = 1
+set pref Achievement1 = 1
+set pref Achievement17 = 1
+# and those of the taps and the dots to come.
+set pref Achievement7 = 1
+set pref Achievement18 = 1
+set pref Achievement22 = 1
+set pref Achievement27 = 1
 restart
 wait 1.2
 tap-at 540 960
 wait 0.6
+expect active AchievementNotificationScreen = false
 
 # A short press opens nothing.
 hold Thing 0.3
@@ -22,7 +32,8 @@ expect active Info = true
 expect text InfoTitle = "Heart"
 expect text DaysLeftNum = "-"
 expect text Percentage = "-"
-expect text PressedNum = "7"
+# The short press before was a tap on the Thing, and taps count.
+expect text PressedNum = "8"
 expect text CompletedNum = "2"
 # Lifting the finger leaves it open; the pointer leaving the Thing closes it.
 release
