@@ -37,7 +37,7 @@ constexpr float kResetTop = kKindsTop + 3 * kKindHeight + 3 * kGap;
 constexpr float kSeparatorTop = kResetTop + kRowHeight + 22.0f;
 constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 24.0f;
 constexpr float kActionsTop = kLanguagesTop + kRowHeight + kGap;
-constexpr float kSheetHeight = kActionsTop + 2 * kRowHeight + kGap + kMargin;
+constexpr float kSheetHeight = kActionsTop + 3 * kRowHeight + 2 * kGap + kMargin;
 // Far enough above the screen that the shadow under the sheet is gone too.
 constexpr float kSheetClosed = kSheetHeight + 40.0f;
 
@@ -148,6 +148,11 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
     ui::Node rate = Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
                            palette::kButterSoft);
     RateControl(parts, rate);
+    const float third = second + kRowHeight + kGap;
+    Action(parts, sheet, 0, third, "ShelfButton", "shelf", "ShelfImg", "icon_shelf",
+           palette::kSkySoft, [&uic] { uic.ShelfScreenActive(true); });
+    Action(parts, sheet, 1, third, "SettingsButton", "settings", "SettingsImg", "icon_settings",
+           palette::kLavenderSoft, [&uic] { uic.SettingsScreenActive(true); });
 }
 
 // The theme toggle, round in the sheet's top corner. Its icon is an image of its own, not

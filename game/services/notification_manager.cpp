@@ -5,6 +5,7 @@
 #include "engine/platform/notifications.h"
 #include "engine/platform/platform.h"
 #include "game/core/saved_keys.h"
+#include "game/core/settings.h"
 
 namespace quillory {
 
@@ -38,7 +39,11 @@ void ScheduleBigIcon(engine::App& app, std::int32_t delayMS, const std::string& 
 }  // namespace
 
 std::int32_t ReminderDelay(const engine::LocalDateTime& now) {
-    const engine::LocalDateTime due{engine::AddDays(now.date, 1), 13, 0, 0, 0};
+    return ReminderDelay(now, kDefaultReminderMinutes);
+}
+
+std::int32_t ReminderDelay(const engine::LocalDateTime& now, std::int32_t minutes) {
+    const engine::LocalDateTime due{engine::AddDays(now.date, 1), minutes / 60, minutes % 60, 0, 0};
     // Counted between instants, never as a difference of wall-clock readings.
     return static_cast<std::int32_t>(engine::MillisecondsBetween(now, due));
 }
@@ -55,12 +60,14 @@ ReminderTexts::Pair ReminderTexts::Choose(std::int32_t days, std::int32_t thingC
 
 void NotificationManager::ScheduleReminder(engine::App& app) {
     auto& store = app.store();
+    if (!ReminderOn(store)) return;
     std::string language = store.GetString(keys::kLanguage);
     if (language.empty()) language = app.Service<engine::Platform>().deviceLanguage();
     static const ReminderTexts texts;
     const auto pair =
         texts.Choose(store.GetInt(keys::kDays), store.GetInt(keys::kThingComplete), language);
-    ScheduleBigIcon(app, ReminderDelay(app.clock().Now()), pair.title, pair.message);
+    ScheduleBigIcon(app, ReminderDelay(app.clock().Now(), ReminderMinutes(store)), pair.title,
+                    pair.message);
 }
 
 void NotificationManager::CancelReminder(engine::App& app) {

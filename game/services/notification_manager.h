@@ -16,6 +16,8 @@ namespace quillory {
 // Real milliseconds from now until 13:00 local time on the next calendar day. On the nights
 // the clocks change that is an hour more or less than the wall clocks suggest.
 std::int32_t ReminderDelay(const engine::LocalDateTime& now);
+// The same for the local time `minutes` after midnight tomorrow.
+std::int32_t ReminderDelay(const engine::LocalDateTime& now, std::int32_t minutes);
 
 // The two reminders, each in the three languages: pair 1 while a dot can be waiting, pair 2
 // while the Thing is not evolving (no wait time, or complete). French puts a space before "!".
