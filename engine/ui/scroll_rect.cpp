@@ -148,4 +148,25 @@ void ScrollRect::LateUpdate() {
     lastPosition_ = c->anchoredPosition();
 }
 
+Rect ScrollRect::ViewportRect() const {
+    const RectTransform* v = Viewport();
+    return v ? v->CanvasRect() : Rect{};
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+    if (!content.TryGet() || !Viewport()) return;
+    const Rect t = target.CanvasRect();
+    const Rect v = ViewportRect();
+    // Canvas rectangles grow downwards; the content's anchored position grows upwards.
+    auto shift = [](float lo, float size, float viewLo, float viewSize) {
+        if (size >= viewSize || lo < viewLo) return lo - viewLo;  // its start into view
+        if (lo + size > viewLo + viewSize) return lo + size - (viewLo + viewSize);
+        return 0.0f;
+    };
+    const Vec2 offset{horizontal ? -shift(t.x, t.w, v.x, v.w) : 0.0f,
+                      vertical ? shift(t.y, t.h, v.y, v.h) : 0.0f};
+    MoveBy(offset);
+    StopMovement();
+}
+
 }  // namespace engine

@@ -32,6 +32,11 @@ public:
     // 0..1 along each axis: (0, 1) is the top left of the content.
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
+    // Moves the content (as far as it can go) so that a rectangle inside it is seen whole in
+    // the viewport: how a keyboard reaches a row scrolled out of sight.
+    void ScrollIntoView(const RectTransform& target);
+    // The rectangle of the viewport in canvas units.
+    Rect ViewportRect() const;
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 
 namespace quillory {
@@ -30,6 +31,17 @@ engine::InputField* FieldOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::InputField>() : nullptr;
 }
 
+// The scroll view a control sits in, if any.
+engine::ScrollRect* ScrollViewOf(const engine::GameObject& control) {
+    for (const engine::GameObject* o = control.parent(); o != nullptr; o = o->parent())
+        if (auto* scroll = o->GetComponent<engine::ScrollRect>()) return scroll;
+    return nullptr;
+}
+
+engine::Vec2 Centre(const engine::Rect& r) {
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
 }  // namespace
 
 std::vector<engine::Selectable*> KeyboardFocus::Reachable() {
@@ -41,9 +53,17 @@ std::vector<engine::Selectable*> KeyboardFocus::Reachable() {
         if (!object.activeInHierarchy() || !control->IsInteractable()) continue;
         auto* rect = object.GetComponent<engine::RectTransform>();
         if (!rect || !rect->canvas()) continue;
-        const engine::Rect r = rect->CanvasRect();
+        const engine::Vec2 centre = Centre(rect->CanvasRect());
+        // A row scrolled out of its list is still in reach when the list itself is in
+        // front: the ring scrolls it into view when it gets there.
+        if (engine::ScrollRect* scroll = ScrollViewOf(object);
+            scroll && !scroll->ViewportRect().Contains(centre)) {
+            if (Within(events.RaycastTop(Centre(scroll->ViewportRect())),
+                       scroll->gameObject()))
+                found.push_back(control);
+            continue;
+        }
         const engine::Vec2 size = rect->canvas()->size();
-        const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
         if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y) continue;
         // Covered by a screen, a veil or a card on top: not on the screen in front.
         if (!Within(events.RaycastTop(centre), object)) continue;
@@ -72,6 +92,8 @@ void KeyboardFocus::Move(int step) {
     const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
     engine::GameObject& chosen = controls[static_cast<std::size_t>(next)]->gameObject();
     focused_ = &chosen;
+    if (engine::ScrollRect* scroll = ScrollViewOf(chosen))
+        scroll->ScrollIntoView(*chosen.GetComponent<engine::RectTransform>());
     auto& events = app().Service<engine::EventSystem>();
     // The wait field takes the keys while it is in the ring; leaving it ends the edit.
     if (FieldOf(&chosen))
