@@ -1,9 +1,36 @@
 #include "engine/desktop/desktop_backend.h"
 
+#include <gio/gio.h>
+
 #include "engine/core/app.h"
 #include "engine/platform/language_names.h"
 
 namespace engine {
+
+namespace {
+
+// GNOME and the desktops that share its settings keep "enable-animations" in the interface
+// schema; a desktop without that schema has no setting the game can read.
+std::optional<bool> ReadReducedMotion() {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    if (source == nullptr) return std::nullopt;
+    GSettingsSchema* schema =
+        g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE);
+    if (schema == nullptr) return std::nullopt;
+    std::optional<bool> reduced;
+    if (g_settings_schema_has_key(schema, "enable-animations")) {
+        GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
+        reduced = g_settings_get_boolean(settings, "enable-animations") == FALSE;
+        g_object_unref(settings);
+    }
+    g_settings_schema_unref(schema);
+    return reduced;
+}
+
+}  // namespace
+
+DesktopBackend::DesktopBackend(App& app, DesktopWindow& window)
+    : app_(app), window_(window), reducedMotion_(ReadReducedMotion()) {}
 
 ScreenInfo DesktopBackend::Screen() const {
     const Vec2 size = window_.outputSize();

@@ -11,7 +11,7 @@ class App;
 // user's preferred locale, the desktop's link opener and clipboard; "background" minimises.
 class DesktopBackend : public PlatformBackend {
 public:
-    DesktopBackend(App& app, DesktopWindow& window) : app_(app), window_(window) {}
+    DesktopBackend(App& app, DesktopWindow& window);
 
     ScreenInfo Screen() const override;
     std::string DeviceLanguage() const override;
@@ -25,10 +25,13 @@ public:
     void MoveToBackground() override { SDL_MinimizeWindow(window_.window()); }
     // The frame loop ends the run when it sees the platform's quit request.
     void Quit() override {}
+    // GNOME's "enable-animations", read once when the window opens.
+    std::optional<bool> SystemReducedMotion() const override { return reducedMotion_; }
 
 private:
     App& app_;
     DesktopWindow& window_;
+    std::optional<bool> reducedMotion_;
 };
 
 }  // namespace engine

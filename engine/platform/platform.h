@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ public:
     virtual ShareResult Share(const std::string& subject, const std::string& text) = 0;
     virtual void MoveToBackground() = 0;
     virtual void Quit() = 0;
+    // Whether the person at the device asked its system for less motion; nothing where the
+    // system has no such setting or it cannot be read.
+    virtual std::optional<bool> SystemReducedMotion() const { return std::nullopt; }
 };
 
 // Opens nothing: every request becomes a line of the app's event log ("url: ...",
@@ -63,12 +67,15 @@ public:
 
     // A device without a share service answers Failed, after logging the request.
     void SetShareResult(ShareResult result) { shareResult_ = result; }
+    std::optional<bool> SystemReducedMotion() const override { return reducedMotion_; }
+    void SetSystemReducedMotion(std::optional<bool> reduced) { reducedMotion_ = reduced; }
 
 private:
     App& app_;
     ScreenInfo screen_;
     std::string language_;
     ShareResult shareResult_ = ShareResult::GameSheet;
+    std::optional<bool> reducedMotion_;
 };
 
 // Links the game may open: web pages, e-mail and the store app. Anything else (file:,
@@ -103,6 +110,7 @@ public:
     // What a phone's back key does on the home screen of an app: the app goes on living
     // behind the launcher.
     void MoveToBackground() { backend_->MoveToBackground(); }
+    std::optional<bool> systemReducedMotion() const { return backend_->SystemReducedMotion(); }
     // Ends the app after this frame; the frame loop sees quitRequested().
     void Quit();
     bool quitRequested() const { return quitRequested_; }

@@ -80,6 +80,10 @@ int32_t Store::GetInt(std::string_view key) const {
     return value ? *value : 0;
 }
 
+bool Store::HasInt(std::string_view key) const {
+    return Find<int32_t>(key) != nullptr;
+}
+
 float Store::GetFloat(std::string_view key) const {
     const float* value = Find<float>(key);
     return value ? *value : 0.0f;

@@ -46,6 +46,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     int32_t GetInt(std::string_view key) const;
+    // The key holds an int (a setting the player chose, as against one never touched).
+    bool HasInt(std::string_view key) const;
     float GetFloat(std::string_view key) const;
     const std::string& GetString(std::string_view key) const;
 

@@ -1,5 +1,7 @@
 #include "game/core/settings.h"
 
+#include "engine/core/app.h"
+#include "engine/platform/platform.h"
 #include "engine/store/store.h"
 #include "game/core/saved_keys.h"
 
@@ -13,8 +15,13 @@ bool ReminderOn(const engine::Store& store) {
     return store.GetInt(keys::kReminderOff) != 1;
 }
 
-bool ReducedMotion(const engine::Store& store) {
-    return store.GetInt(keys::kReducedMotion) == 1;
+bool ReducedMotion(const engine::Store& store, std::optional<bool> system) {
+    if (store.HasInt(keys::kReducedMotion)) return store.GetInt(keys::kReducedMotion) == 1;
+    return system.value_or(false);
+}
+
+bool ReducedMotion(engine::App& app) {
+    return ReducedMotion(app.store(), app.Service<engine::Platform>().systemReducedMotion());
 }
 
 std::int32_t ReminderMinutes(const engine::Store& store) {

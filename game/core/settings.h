@@ -6,8 +6,9 @@
 #include <string_view>
 
 namespace engine {
+class App;
 class Store;
-}
+}  // namespace engine
 
 namespace quillory {
 
@@ -17,7 +18,11 @@ inline constexpr std::int32_t kDefaultReminderMinutes = 13 * 60;
 
 bool SoundOn(const engine::Store& store);
 bool ReminderOn(const engine::Store& store);
-bool ReducedMotion(const engine::Store& store);
+// The player's own choice when there is one; else what the device's system asks for; else
+// full motion.
+bool ReducedMotion(const engine::Store& store, std::optional<bool> system = std::nullopt);
+// The same for a running game: its save and its device.
+bool ReducedMotion(engine::App& app);
 // Minutes after midnight of the reminder; a missing or unreadable time is 13:00.
 std::int32_t ReminderMinutes(const engine::Store& store);
 

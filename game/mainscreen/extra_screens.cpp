@@ -160,7 +160,7 @@ void SettingsPanel::Refresh() {
     set("SoundValue", say(SoundOn(store)));
     set("ReminderValue", say(ReminderOn(store)));
     set("ReminderTimeValue", FormatClockTime(ReminderMinutes(store)));
-    set("ReducedMotionValue", say(ReducedMotion(store)));
+    set("ReducedMotionValue", say(ReducedMotion(a)));
     // The time only matters while the reminder is on.
     for (const char* name : {"ReminderEarlier", "ReminderLater"})
         if (auto* object = a.Find(name))
@@ -182,7 +182,7 @@ void SettingsPanel::ToggleReminder() {
 
 void SettingsPanel::ToggleReducedMotion() {
     auto& store = app().store();
-    store.SetInt(keys::kReducedMotion, ReducedMotion(store) ? 0 : 1);
+    store.SetInt(keys::kReducedMotion, ReducedMotion(app()) ? 0 : 1);
     Refresh();
 }
 

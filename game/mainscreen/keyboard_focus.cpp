@@ -58,8 +58,7 @@ std::vector<engine::Selectable*> KeyboardFocus::Reachable() {
         // front: the ring scrolls it into view when it gets there.
         if (engine::ScrollRect* scroll = ScrollViewOf(object);
             scroll && !scroll->ViewportRect().Contains(centre)) {
-            if (Within(events.RaycastTop(Centre(scroll->ViewportRect())),
-                       scroll->gameObject()))
+            if (Within(events.RaycastTop(Centre(scroll->ViewportRect())), scroll->gameObject()))
                 found.push_back(control);
             continue;
         }

@@ -140,7 +140,7 @@ namespace {
 // name plays the default clip.
 void PlayMotion(engine::App& app, engine::Animation& clips, std::string name = {}) {
     if (name.empty()) name = clips.defaultClip();
-    if (ReducedMotion(app.store()) && clips.HasClip(name + "Calm")) name += "Calm";
+    if (ReducedMotion(app) && clips.HasClip(name + "Calm")) name += "Calm";
     clips.Play(name);
 }
 
@@ -184,7 +184,7 @@ void UIController::WiggleThing() {
     if (a.store().GetInt(keys::kThingComplete) == 1) {
         achievementCtrl->IncreasePressCount();
         // Reduced motion throws no sparkles; the tap still counts.
-        if (ReducedMotion(a.store())) return;
+        if (ReducedMotion(a)) return;
         engine::GameObject& burst =
             a.Instantiate(particlesPrefab, &canv->gameObject(), "Particles");
         burst.SetSiblingIndex(thing->gameObject().GetSiblingIndex() + 1);

@@ -76,6 +76,29 @@ TEST(Settings, MissingKeysAreTheGameAsDesigned) {
     }
 }
 
+TEST(Settings, ReducedMotionFollowsTheSystemUntilThePlayerChooses) {
+    struct Case {
+        std::optional<int> saved;  // nothing: never chosen
+        std::optional<bool> system;
+        bool reduced;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, false},
+        {std::nullopt, true, true},
+        {std::nullopt, false, false},
+        {0, true, false},
+        {1, false, true},
+        {1, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        engine::Store store;
+        if (c.saved) store.SetInt(keys::kReducedMotion, *c.saved);
+        EXPECT_EQ(ReducedMotion(store, c.system), c.reduced)
+            << "saved " << (c.saved ? std::to_string(*c.saved) : "none") << ", system "
+            << (c.system ? (*c.system ? "reduced" : "full") : "unknown");
+    }
+}
+
 TEST(Settings, ClockTimesGoRoundTheDay) {
     EXPECT_EQ(FormatClockTime(0), "00:00");
     EXPECT_EQ(FormatClockTime(8 * 60 + 30), "08:30");
