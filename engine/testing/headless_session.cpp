@@ -57,6 +57,7 @@ void HeadlessSession::Resume() {
 void HeadlessSession::Restart() {
     app_->Quit();
     app_.reset();
+    ++starts_;
     Start();
 }
 
