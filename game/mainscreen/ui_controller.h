@@ -48,6 +48,7 @@ std::string CountdownText(const engine::ClockReading& now);
 //   ui_controller_theme.cpp       the bright and dark themes
 //   achievements/ui_controller_notification.cpp
 //                                 the achievement notification screen, the kind icons
+//   ui_controller_minigame.cpp    starting the minigame of the current kind
 class UIController : public MainScreen {
 public:
     engine::Ref<engine::Button> btn;
@@ -141,6 +142,9 @@ public:
 
     // Language.
     void SwitchLanguage(const std::string& language);
+
+    // Minigames.
+    void PlayMinigame();
 
 private:
     // Found once at start-up for the per-frame display.
