@@ -1,5 +1,7 @@
 #include "game/scenes/standard_scene.h"
 
+#include <functional>
+
 #include "engine/anim/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
@@ -167,6 +169,37 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
                                    {1.1f, {1, 1}}}));
 }
 
+// Shows its children exactly while `target` gives an object that is shown, checked after
+// every frame's updates.
+class ShownWith : public engine::Component {
+public:
+    std::function<engine::GameObject*()> target;
+    void LateUpdate() override {
+        engine::GameObject* shown = target ? target() : nullptr;
+        const bool on = shown && shown->activeInHierarchy();
+        for (const auto& child : gameObject().children())
+            if (child->activeSelf() != on) child->SetActive(on);
+    }
+};
+
+void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
+    // The next step once the Thing is complete: where the wait entry stood, the way to the
+    // kinds. It comes and goes with the completion banner.
+    UIController& uic = parts.uic;
+    ui::Node holder(canvas, "NewThing");
+    holder.Anchor(ui::anchor::Bottom).Size(720, 140).Pos(0, kFieldCentre + 16);
+    ui::Node button = holder.Child("NewThingButton");
+    button.Fill()
+        .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .Button([&uic] { uic.TriggerPanel(true); })
+        .Tag("PersistentButton");
+    ui::Node label = button.Child("Label");
+    label.Fill(24, 0, 24, 8);
+    Localized(label, parts.texts, "newThing", 42, palette::kWhite).Bold();
+    holder.Add<ShownWith>().target = [&uic] { return uic.complete.TryGet(); };
+    button.object().SetActive(false);
+}
+
 void BuildSounds(engine::App& app, engine::GameObject& parent) {
     auto& audio = app.Service<engine::Audio>();
     auto& sounds = parent.AddChild("SoundController").AddComponent<SoundController>();
@@ -205,6 +238,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildDots(parts, canvas);
     BuildWaitEntry(parts, canvas);
     BuildEvolveButton(parts, canvas);
+    BuildNewThingButton(parts, canvas);
     BuildHeader(parts, canvas);
     standard::BuildInfoPanel(parts, canvas);
     standard::BuildMenu(parts, canvas);

@@ -354,7 +354,7 @@ TEST_P(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
         Wait(1.0f);
         while (uic().achievementNotificationScreen->activeSelf()) ConfirmShown();
         Check(std::string(theme) + "-complete",
-              {"Header", "Complete", "Button", "MenuButton", "Countdown until"});
+              {"Header", "Complete", "Button", "MenuButton", "Countdown until", "NewThing"});
     }
 }
 
