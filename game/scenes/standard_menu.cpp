@@ -1,10 +1,14 @@
 #include <array>
+#include <functional>
+#include <string>
 
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/thing_kinds.h"
+#include "game/language/language.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
@@ -41,6 +45,72 @@ constexpr float kSheetHeight = kActionsTop + 2 * kRowHeight + kGap + kMargin;
 // Far enough above the screen that the shadow under the sheet is gone too.
 constexpr float kSheetClosed = kSheetHeight + 40.0f;
 
+// How a card of the sheet shows its state, checked after every frame's updates: a rim in the
+// accent while it is the current choice (the kind in play, the language in use) and, while it
+// asks for its second press, a coral face with the countdown at the size of its name. What it
+// changes it gives back the moment the state ends, and a theme switch in between is taken as
+// the face to give back.
+class CardState : public engine::Component {
+public:
+    std::function<bool()> chosen;      // empty: never marked
+    engine::Button* button = nullptr;  // set: the card that confirms
+    engine::Image* face = nullptr;
+    engine::Image* rim = nullptr;
+    engine::Text* countdown = nullptr;
+    UIController* uic = nullptr;
+
+    void LateUpdate() override {
+        const bool dark = app().store().GetInt("darkmode") == 1;
+        const bool pending =
+            button && uic->confirmTimeRunning && uic->currentlyWaitingButton.TryGet() == button;
+        const Color pendingFace = dark ? kPendingDark : palette::kCoralSoft;
+        if (pending) {
+            if (!(face->color == pendingFace)) {
+                restFace_ = face->color;
+                face->color = pendingFace;
+            }
+            if (countdown && !marked_) {
+                restSize_ = countdown->fontSize;
+                restBold_ = countdown->fontStyle;
+                countdown->fontSize = 40;
+                countdown->fontStyle = engine::FontStyle::Bold;
+            }
+            marked_ = true;
+        } else if (marked_) {
+            if (face->color == pendingFace) face->color = restFace_;
+            if (countdown) {
+                countdown->fontSize = restSize_;
+                countdown->fontStyle = restBold_;
+            }
+            marked_ = false;
+        }
+        const bool on = pending || (chosen && chosen());
+        if (rim->enabled() != on) rim->SetEnabled(on);
+        rim->color = pending ? palette::kCoralButton : dark ? kAccentDark : palette::kCoralButton;
+    }
+
+private:
+    // A deep coral under the dark theme's white labels (about 9 : 1), and the dark theme's blue.
+    static constexpr Color kPendingDark{0.478f, 0.165f, 0.220f, 1.0f};
+    static constexpr Color kAccentDark{0.0f, 0.58f, 1.0f, 1.0f};
+    bool marked_ = false;
+    Color restFace_;
+    int restSize_ = 0;
+    engine::FontStyle restBold_ = engine::FontStyle::Normal;
+};
+
+// The rim that marks a card and the component that shows its state.
+CardState& MarkState(ui::Node& card, UIController& uic) {
+    ui::Node rim = card.Child("Rim");
+    rim.Fill().Image("sprites/ui/pill_ring.svg", palette::kCoralButton).RaycastTarget(false);
+    rim.Get<engine::Image>().SetEnabled(false);
+    auto& state = card.Add<CardState>();
+    state.face = &card.Get<engine::Image>();
+    state.rim = &rim.Get<engine::Image>();
+    state.uic = &uic;
+    return state;
+}
+
 float ColumnX(int column) {
     return kMargin + static_cast<float>(column) * (kColumn + kGap);
 }
@@ -62,7 +132,13 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     ui::Node card = Pill(sheet, name, x, y, width, height);
     auto& button = card.Get<engine::Button>();
     UIController& uic = parts.uic;
-    button.onClick.AddListener([&uic, &button] { uic.AreYouSureDialogue(button); });
+    button.onClick.AddListener([&uic, &button] {
+        // A second press carries the change out: the sheet then gets out of its way.
+        const bool confirming =
+            uic.confirmTimeRunning && uic.currentlyWaitingButton.TryGet() == &button;
+        uic.AreYouSureDialogue(button);
+        if (confirming) uic.TriggerPanel(false);
+    });
     // The name stands on the middle line and the line under it hangs from there, so the pair
     // stays centred whether the second line wraps or not.
     const float labelWidth = width - kLabelLeft - kDiscLeft;
@@ -72,6 +148,9 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     // Small enough that "8 Stufen · ab 6 Tagen" stays on one line on the smallest phones, where
     // hinting at a few pixels per letter makes text up to a tenth wider.
     Localized(info, parts.texts, key + "Info", 30, palette::kSoftText, TextAnchor::UpperLeft);
+    CardState& state = MarkState(card, uic);
+    state.button = &button;
+    state.countdown = &info.Get<engine::Text>();
     return card;
 }
 
@@ -83,6 +162,11 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
         const std::string key(kind.name), icon(kind.icon);
         ui::Node card =
             ConfirmCard(parts, sheet, std::string(kind.button), key, x, y, kColumn, kKindHeight);
+        engine::App& app = parts.app;
+        card.Get<CardState>().chosen = [&app, key] {
+            const std::string& current = app.store().GetString("currentThing");
+            return current == key || (key == "heart" && current.empty());
+        };
         ui::Node picture = IconDisc(card, icon + "Disc", icon, kDiscLeft, (kKindHeight - kDisc) / 2,
                                     kDisc, kKindDiscs[i], "icon_" + key);
         // Drawn in its own colours; a kind never completed shows as a silhouette.
@@ -110,12 +194,11 @@ void BuildLanguages(Parts& parts, const ui::Node& sheet) {
     UIController& uic = parts.uic;
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         const std::string language = kChoices[i].language;
-        Pill(languages, kChoices[i].name, static_cast<float>(i) * (width + kGap), 0, width,
-             kRowHeight, [&uic, language] { uic.SwitchLanguage(language); })
-            .Child("Label")
-            .Fill(20, 0, 20, 8)
-            .Text(kChoices[i].name, 40, palette::kText)
-            .Bold();
+        ui::Node pill = Pill(languages, kChoices[i].name, static_cast<float>(i) * (width + kGap), 0,
+                             width, kRowHeight, [&uic, language] { uic.SwitchLanguage(language); });
+        pill.Child("Label").Fill(20, 0, 20, 8).Text(kChoices[i].name, 40, palette::kText).Bold();
+        const Language mine = ParseLanguage(language);
+        MarkState(pill, uic).chosen = [&uic, mine] { return uic.sysLanguage == mine; };
     }
 }
 
