@@ -334,6 +334,8 @@ TEST_P(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
         session->Frames(41);
         Check(std::string(theme) + "-entry-error", {"Header", "InputField", "Error"});
         Wait(4.5f);
+        // After the flashes, the lasting line that names the minimum.
+        Check(std::string(theme) + "-entry-hint", {"Header", "InputField", "ErrorHint"});
         uic().inputField->SetText("");
     }
 
