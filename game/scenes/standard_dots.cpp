@@ -23,6 +23,17 @@ constexpr float kDotStep = 120.0f;
 constexpr float kHop = 18.0f;
 constexpr float kRowCentre = 545.0f;  // from the bottom, between the Thing and the controls
 
+// The lit mark shows only on a lit dot: the code enables the first dot's mark even while every
+// dot is dim (before a run), which drawn as it is would look like a dot already earned.
+class MarkFollowsDot : public engine::Component {
+public:
+    engine::Image* dot = nullptr;
+    engine::Image* mark = nullptr;
+    void LateUpdate() override {
+        if (dot && mark) mark->color.a = dot->color.a >= 0.99f ? 1.0f : 0.0f;
+    }
+};
+
 void BuildDot(Parts& parts, ui::Node& row, int index) {
     const float x = static_cast<float>(index) * kDotStep;
     ui::Node dot = At(row, "Notification (" + std::to_string(index) + ")", x, 0, kDot, kDot);
@@ -41,6 +52,10 @@ void BuildDot(Parts& parts, ui::Node& row, int index) {
             .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
                                    {0.1f, {1.3f, 1.3f}, Ease::Out},
                                    {0.3f, {1, 1}, Ease::InOut}}));
+
+    auto& follow = mark.Add<MarkFollowsDot>();
+    follow.dot = &dot.Get<engine::Image>();
+    follow.mark = &mark.Get<engine::Image>();
 
     // The empty slot: the code fades a dim dot to a tenth, which alone would leave no trace.
     dot.Child("Slot").Fill().Image("sprites/ui/dot_dim.svg").RaycastTarget(false);
