@@ -30,7 +30,7 @@ constexpr float kMargin = 40.0f;
 constexpr float kGap = 24.0f;
 constexpr float kInner = 1080.0f - 2 * kMargin;
 constexpr float kColumn = (kInner - kGap) / 2;
-constexpr float kKindHeight = 150.0f;
+constexpr float kKindHeight = 134.0f;
 constexpr float kRowHeight = 130.0f;
 constexpr float kDisc = 88.0f;
 constexpr float kDiscLeft = 16.0f;
@@ -38,10 +38,11 @@ constexpr float kLabelLeft = kDiscLeft + kDisc + 12.0f;
 
 constexpr float kKindsTop = 214.0f;
 constexpr float kResetTop = kKindsTop + 3 * kKindHeight + 3 * kGap;
-constexpr float kSeparatorTop = kResetTop + kRowHeight + 22.0f;
-constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 24.0f;
+constexpr float kSeparatorTop = kResetTop + kRowHeight + 18.0f;
+constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 20.0f;
 constexpr float kActionsTop = kLanguagesTop + kRowHeight + kGap;
-constexpr float kSheetHeight = kActionsTop + 2 * kRowHeight + kGap + kMargin;
+// Short enough to end above the dots row, which the open menu leaves in view.
+constexpr float kSheetHeight = kActionsTop + 2 * kRowHeight + kGap + 28.0f;
 // Far enough above the screen that the shadow under the sheet is gone too.
 constexpr float kSheetClosed = kSheetHeight + 40.0f;
 
@@ -252,14 +253,13 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
         .Pivot(0.5f, 1.0f)
         .Size(0, kSheetHeight)
         .Pos(0, kSheetClosed)
-        .Image(palette::kWhite)
+        .Image("sprites/ui/sheet.svg", palette::kWhite)
         .Button()
         .NoTransition();
-    // A soft shadow under the sheet's lower edge.
-    for (int i = 1; i <= 3; ++i)
-        At(sheet, "Shadow", 0, kSheetHeight, 1080, 8.0f * static_cast<float>(i))
-            .Image(palette::kShadow)
-            .RaycastTarget(false);
+    // One soft shadow around the sheet's rounded lower edge, never over the sheet itself.
+    At(sheet, "Shadow", 0, kSheetHeight - 60, 1080, 100)
+        .Image("sprites/ui/sheet_shadow.svg")
+        .RaycastTarget(false);
     ui::Node title = At(sheet, "MenuTitle", 214, 40, 600, 150);
     Localized(title, parts.texts, "menuTitle", 64, palette::kText, TextAnchor::MiddleLeft).Bold();
     BuildThemeToggle(parts, sheet);
