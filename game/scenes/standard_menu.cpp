@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/saved_keys.h"
 #include "game/core/thing_kinds.h"
 #include "game/language/language.h"
 #include "game/mainscreen/alpha_button.h"
@@ -61,7 +62,7 @@ public:
     UIController* uic = nullptr;
 
     void LateUpdate() override {
-        const bool dark = app().store().GetInt("darkmode") == 1;
+        const bool dark = app().store().GetInt(keys::kDarkmode) == 1;
         const bool pending =
             button && uic->confirmTimeRunning && uic->currentlyWaitingButton.TryGet() == button;
         const Color pendingFace = dark ? kPendingDark : palette::kCoralSoft;
@@ -165,7 +166,7 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
             ConfirmCard(parts, sheet, std::string(kind.button), key, x, y, kColumn, kKindHeight);
         engine::App& app = parts.app;
         card.Get<CardState>().chosen = [&app, key] {
-            const std::string& current = app.store().GetString("currentThing");
+            const std::string& current = app.store().GetString(keys::kCurrentThing);
             return current == key || (key == "heart" && current.empty());
         };
         ui::Node picture = IconDisc(card, icon + "Disc", icon, kDiscLeft, (kKindHeight - kDisc) / 2,

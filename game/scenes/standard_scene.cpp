@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/core/button_script.h"
+#include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
@@ -122,7 +123,8 @@ public:
             armed_ = false;
         const bool show = over && armed_;
         // Plum on the cream, white on the dark grey.
-        label->color = app().store().GetInt("darkmode") == 1 ? palette::kWhite : palette::kText;
+        label->color =
+            app().store().GetInt(keys::kDarkmode) == 1 ? palette::kWhite : palette::kText;
         label->color.a = show ? 1.0f : 0.0f;
         if (show && uic->thing) {
             const int days = static_cast<int>(uic->thing->sprites.size()) - 2;
