@@ -289,6 +289,14 @@ std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {
         };
         if (lines[li].empty()) fontMetrics(basePx, request.style);
         const std::size_t firstRun = block->runs.size();
+        // A blank after a line break would be centred with its line and push it off the
+        // middle: lines after the first start at their first letter unless they hang left.
+        if (li > 0 && request.align != HorizontalAlign::Left)
+            for (auto& item : lines[li]) {
+                const std::size_t letter = item.text.find_first_not_of(' ');
+                item.text.erase(0, letter == std::string::npos ? item.text.size() : letter);
+                if (!item.text.empty()) break;
+            }
         float x = 0.0f;
         for (auto& item : lines[li]) {
             fontMetrics(item.px, item.style);

@@ -54,7 +54,8 @@ void InputField::SetText(std::string text) {
 
 void InputField::Show() {
     if (Text* shown = textComponent.TryGet()) shown->text = text_;
-    if (Graphic* hint = placeholder.TryGet()) hint->SetEnabled(text_.empty());
+    // While editing, the caret stands alone where the text will go, not across the hint.
+    if (Graphic* hint = placeholder.TryGet()) hint->SetEnabled(text_.empty() && !focused_);
 }
 
 void InputField::OnSelect() {
@@ -63,6 +64,7 @@ void InputField::OnSelect() {
     focused_ = true;
     focusedAt_ = app().time().time;
     app().Service<Input>().SetTextInputActive(true);
+    Show();
 }
 
 void InputField::OnDeselect() {
@@ -75,6 +77,7 @@ void InputField::OnDisable() {
     if (focused_) app().Service<Input>().SetTextInputActive(false);
     focused_ = false;
     if (Text* shown = textComponent.TryGet()) shown->SetCaretVisible(false);
+    Show();
     Selectable::OnDisable();
 }
 
@@ -83,6 +86,7 @@ void InputField::EndEdit() {
     focused_ = false;
     app().Service<Input>().SetTextInputActive(false);
     if (Text* shown = textComponent.TryGet()) shown->SetCaretVisible(false);
+    Show();
     auto& events = app().Service<EventSystem>();
     if (events.currentSelectedGameObject() == &gameObject()) events.SetSelectedGameObject(nullptr);
     onEndEdit.InvokeGuarded(

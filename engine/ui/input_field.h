@@ -13,9 +13,9 @@ namespace engine {
 // end (up to characterLimit characters, 0 for no limit), backspace takes the last
 // character, Enter or a press elsewhere ends editing and raises onEndEdit with the text.
 // The text shows in textComponent; placeholder (a graphic, usually a child "Placeholder")
-// shows only while the text is empty. Unset, they are found at Awake: the child named
-// "Placeholder" and the first other child with a Text. While editing it asks the platform
-// for typed text (Input::SetTextInputActive), which brings up a phone's keyboard.
+// shows only while the text is empty and nobody is typing. Unset, they are found at Awake: the
+// child named "Placeholder" and the first other child with a Text. While editing it asks the
+// platform for typed text (Input::SetTextInputActive), which brings up a phone's keyboard.
 class InputField final : public Selectable {
 public:
     Ref<Text> textComponent;

@@ -172,6 +172,9 @@ private:
     // Screens hidden at a switch of theme, coloured when next shown.
     std::vector<engine::Ref<engine::GameObject>> themeMissed_;
     bool themeMissedDark_ = false;
+    // The error text's authored colour, taken at the first theme pass.
+    engine::Color errorColor_;
+    bool errorColorTaken_ = false;
     void RecolourMissed();
 };
 

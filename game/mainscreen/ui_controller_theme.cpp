@@ -19,6 +19,10 @@ using engine::Color;
 constexpr Color kDarkGrey{0.16f, 0.16f, 0.16f, 1.0f};
 constexpr Color kAccentBlue{0.0f, 0.58f, 1.0f, 1.0f};
 constexpr Color kLightBlue{0.4f, 0.8f, 0.9f, 1.0f};
+// The error text on the dark grey: a deep red reads only 2.9 : 1 there.
+// The completion ribbon darkened under the dark theme's white caption (about 4.9 : 1).
+constexpr Color kRibbonDark{0.78f, 0.45f, 0.5f, 1.0f};
+constexpr Color kErrorLight{1.0f, 0.541f, 0.584f, 1.0f};  // #FF8A95
 constexpr Color kInfoGrey{0.1037f, 0.1037f, 0.1037f, 1.0f};
 constexpr Color kFieldGrey{0.4745f, 0.4745f, 0.4745f, 1.0f};
 constexpr Color kPlaceholderGrey{0.6901961f, 0.6901961f, 0.6901961f, 1.0f};
@@ -90,6 +94,18 @@ void UIController::ApplyTheme(const Theme& theme) {
     for (auto& dot : notifications) dot->color = theme.pick(kWhite, notificationDotColor);
     LabelOn(*notificationDotsIndicator).color = theme.pick(kWhite, textColor);
     LabelOn(*complete).color = theme.pick(kWhite, textColor);
+    if (auto* ribbon = complete->GetComponent<engine::Image>())
+        ribbon->color = theme.pick(kRibbonDark, kWhite);
+    // The error keeps its alpha (it may be flashing); only its red follows the background.
+    if (errorMsg) {
+        if (!errorColorTaken_) {  // as the scene was authored, in the bright theme
+            errorColor_ = errorMsg->color;
+            errorColorTaken_ = true;
+        }
+        const float alpha = errorMsg->color.a;
+        errorMsg->color = theme.pick(kErrorLight, errorColor_);
+        errorMsg->color.a = alpha;
+    }
     countdown->GetChild(0)->GetComponent<engine::Text>()->color =
         theme.pick(kAccentBlue, countdownColor);
     countdown->GetChild(1)->GetComponent<engine::Text>()->color =

@@ -23,6 +23,17 @@ constexpr float kDotStep = 120.0f;
 constexpr float kHop = 18.0f;
 constexpr float kRowCentre = 545.0f;  // from the bottom, between the Thing and the controls
 
+// The lit mark shows only on a lit dot: the code enables the first dot's mark even while every
+// dot is dim (before a run), which drawn as it is would look like a dot already earned.
+class MarkFollowsDot : public engine::Component {
+public:
+    engine::Image* dot = nullptr;
+    engine::Image* mark = nullptr;
+    void LateUpdate() override {
+        if (dot && mark) mark->color.a = dot->color.a >= 0.99f ? 1.0f : 0.0f;
+    }
+};
+
 void BuildDot(Parts& parts, ui::Node& row, int index) {
     const float x = static_cast<float>(index) * kDotStep;
     ui::Node dot = At(row, "Notification (" + std::to_string(index) + ")", x, 0, kDot, kDot);
@@ -50,6 +61,10 @@ void BuildDot(Parts& parts, ui::Node& row, int index) {
                         .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
                                                {0.1f, {1.05f, 1.05f}, Ease::Out},
                                                {0.3f, {1, 1}, Ease::InOut}}));
+
+    auto& follow = mark.Add<MarkFollowsDot>();
+    follow.dot = &dot.Get<engine::Image>();
+    follow.mark = &mark.Get<engine::Image>();
 
     // The empty slot: the code fades a dim dot to a tenth, which alone would leave no trace.
     dot.Child("Slot").Fill().Image("sprites/ui/dot_dim.svg").RaycastTarget(false);
@@ -84,17 +99,19 @@ void BuildDots(Parts& parts, ui::Node& canvas) {
 }
 
 engine::ObjectBuilder SparkleBurst(engine::App& app) {
-    const engine::Sprite sparkle =
-        app.Service<engine::Assets>().LoadSprite("sprites/ui/sparkle.svg");
-    return [sparkle](engine::GameObject& object) {
+    auto& assets = app.Service<engine::Assets>();
+    const engine::Sprite sparkle = assets.LoadSprite("sprites/ui/sparkle.svg");
+    // White stars outlined in plum: they read on every kind's colour and on both backgrounds.
+    const engine::Sprite light = assets.LoadSprite("sprites/ui/sparkle_light.svg");
+    return [sparkle, light](engine::GameObject& object) {
         ui::Node root(object);
         root.Anchor(ui::anchor::Center).Size(0, 0);
-        // The canvas draws one burst per object, so the butter sparkles fly from a child.
-        // They die sooner than the coral ones on the root, whose last sparkle ends the copy.
-        auto add = [&](engine::GameObject& on, engine::Color color, int count, float size,
-                       engine::ParticleBurst::Range lifetime) {
+        // The canvas draws one burst per object, so the golden sparkles fly from a child.
+        // They die sooner than the white ones on the root, whose last sparkle ends the copy.
+        auto add = [&](engine::GameObject& on, const engine::Sprite& star, engine::Color color,
+                       int count, float size, engine::ParticleBurst::Range lifetime) {
             auto& burst = on.AddComponent<engine::ParticleBurst>();
-            burst.sprite = sparkle;
+            burst.sprite = star;
             burst.color = color;
             burst.count = count;
             burst.speed = {260.0f, 620.0f};
@@ -103,10 +120,10 @@ engine::ObjectBuilder SparkleBurst(engine::App& app) {
             burst.sizeOverLife = Curve<float>{{0.0f, size}, {1.0f, size * 0.4f}};
             on.AddComponent<engine::ParticleGraphic>();
         };
-        add(object, palette::kCoral, 9, 76.0f, {0.4f, 0.65f});
+        add(object, light, palette::kWhite, 9, 76.0f, {0.4f, 0.65f});
         ui::Node butter = root.Child("Butter");
         butter.Fill();
-        add(butter.object(), palette::kButter, 8, 64.0f, {0.3f, 0.4f});
+        add(butter.object(), sparkle, palette::kWhite, 8, 64.0f, {0.3f, 0.4f});
         // The clip the controller waits for; the root's burst keeps it reporting until its
         // last sparkle is gone.
         auto& clips = object.AddComponent<engine::Animation>();

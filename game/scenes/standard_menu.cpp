@@ -1,10 +1,15 @@
 #include <array>
+#include <functional>
+#include <string>
 
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/saved_keys.h"
 #include "game/core/thing_kinds.h"
+#include "game/language/language.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
@@ -26,7 +31,7 @@ constexpr float kMargin = 40.0f;
 constexpr float kGap = 24.0f;
 constexpr float kInner = 1080.0f - 2 * kMargin;
 constexpr float kColumn = (kInner - kGap) / 2;
-constexpr float kKindHeight = 150.0f;
+constexpr float kKindHeight = 134.0f;
 constexpr float kRowHeight = 130.0f;
 constexpr float kDisc = 88.0f;
 constexpr float kDiscLeft = 16.0f;
@@ -34,12 +39,80 @@ constexpr float kLabelLeft = kDiscLeft + kDisc + 12.0f;
 
 constexpr float kKindsTop = 214.0f;
 constexpr float kResetTop = kKindsTop + 3 * kKindHeight + 3 * kGap;
-constexpr float kSeparatorTop = kResetTop + kRowHeight + 22.0f;
-constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 24.0f;
+constexpr float kSeparatorTop = kResetTop + kRowHeight + 18.0f;
+constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 20.0f;
 constexpr float kActionsTop = kLanguagesTop + kRowHeight + kGap;
-constexpr float kSheetHeight = kActionsTop + 3 * kRowHeight + 2 * kGap + kMargin;
+// Long enough to cover the dots row whether the run has brought it down or not, so the
+// sheet's edge never cuts through it.
+constexpr float kSheetHeight = kActionsTop + 3 * kRowHeight + 2 * kGap + 58.0f;
 // Far enough above the screen that the shadow under the sheet is gone too.
 constexpr float kSheetClosed = kSheetHeight + 40.0f;
+
+// How a card of the sheet shows its state, checked after every frame's updates: a rim in the
+// accent while it is the current choice (the kind in play, the language in use) and, while it
+// asks for its second press, a coral face with the countdown at the size of its name. What it
+// changes it gives back the moment the state ends, and a theme switch in between is taken as
+// the face to give back.
+class CardState : public engine::Component {
+public:
+    std::function<bool()> chosen;      // empty: never marked
+    engine::Button* button = nullptr;  // set: the card that confirms
+    engine::Image* face = nullptr;
+    engine::Image* rim = nullptr;
+    engine::Text* countdown = nullptr;
+    UIController* uic = nullptr;
+
+    void LateUpdate() override {
+        const bool dark = app().store().GetInt(keys::kDarkmode) == 1;
+        const bool pending =
+            button && uic->confirmTimeRunning && uic->currentlyWaitingButton.TryGet() == button;
+        const Color pendingFace = dark ? kPendingDark : palette::kCoralSoft;
+        if (pending) {
+            if (!(face->color == pendingFace)) {
+                restFace_ = face->color;
+                face->color = pendingFace;
+            }
+            if (countdown && !marked_) {
+                restSize_ = countdown->fontSize;
+                restBold_ = countdown->fontStyle;
+                countdown->fontSize = 40;
+                countdown->fontStyle = engine::FontStyle::Bold;
+            }
+            marked_ = true;
+        } else if (marked_) {
+            if (face->color == pendingFace) face->color = restFace_;
+            if (countdown) {
+                countdown->fontSize = restSize_;
+                countdown->fontStyle = restBold_;
+            }
+            marked_ = false;
+        }
+        const bool on = pending || (chosen && chosen());
+        if (rim->enabled() != on) rim->SetEnabled(on);
+        rim->color = pending ? palette::kCoralButton : dark ? kAccentDark : palette::kCoralButton;
+    }
+
+private:
+    // A deep coral under the dark theme's white labels (about 9 : 1), and the dark theme's blue.
+    static constexpr Color kPendingDark{0.478f, 0.165f, 0.220f, 1.0f};
+    static constexpr Color kAccentDark{0.0f, 0.58f, 1.0f, 1.0f};
+    bool marked_ = false;
+    Color restFace_;
+    int restSize_ = 0;
+    engine::FontStyle restBold_ = engine::FontStyle::Normal;
+};
+
+// The rim that marks a card and the component that shows its state.
+CardState& MarkState(ui::Node& card, UIController& uic) {
+    ui::Node rim = card.Child("Rim");
+    rim.Fill().Image("sprites/ui/pill_ring.svg", palette::kCoralButton).RaycastTarget(false);
+    rim.Get<engine::Image>().SetEnabled(false);
+    auto& state = card.Add<CardState>();
+    state.face = &card.Get<engine::Image>();
+    state.rim = &rim.Get<engine::Image>();
+    state.uic = &uic;
+    return state;
+}
 
 float ColumnX(int column) {
     return kMargin + static_cast<float>(column) * (kColumn + kGap);
@@ -62,7 +135,13 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     ui::Node card = Pill(sheet, name, x, y, width, height);
     auto& button = card.Get<engine::Button>();
     UIController& uic = parts.uic;
-    button.onClick.AddListener([&uic, &button] { uic.AreYouSureDialogue(button); });
+    button.onClick.AddListener([&uic, &button] {
+        // A second press carries the change out: the sheet then gets out of its way.
+        const bool confirming =
+            uic.confirmTimeRunning && uic.currentlyWaitingButton.TryGet() == &button;
+        uic.AreYouSureDialogue(button);
+        if (confirming) uic.TriggerPanel(false);
+    });
     // The name stands on the middle line and the line under it hangs from there, so the pair
     // stays centred whether the second line wraps or not.
     const float labelWidth = width - kLabelLeft - kDiscLeft;
@@ -72,6 +151,9 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     // Small enough that "8 Stufen · ab 6 Tagen" stays on one line on the smallest phones, where
     // hinting at a few pixels per letter makes text up to a tenth wider.
     Localized(info, parts.texts, key + "Info", 30, palette::kSoftText, TextAnchor::UpperLeft);
+    CardState& state = MarkState(card, uic);
+    state.button = &button;
+    state.countdown = &info.Get<engine::Text>();
     return card;
 }
 
@@ -83,6 +165,11 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
         const std::string key(kind.name), icon(kind.icon);
         ui::Node card =
             ConfirmCard(parts, sheet, std::string(kind.button), key, x, y, kColumn, kKindHeight);
+        engine::App& app = parts.app;
+        card.Get<CardState>().chosen = [&app, key] {
+            const std::string& current = app.store().GetString(keys::kCurrentThing);
+            return current == key || (key == "heart" && current.empty());
+        };
         ui::Node picture = IconDisc(card, icon + "Disc", icon, kDiscLeft, (kKindHeight - kDisc) / 2,
                                     kDisc, kKindDiscs[i], "icon_" + key);
         // Drawn in its own colours; a kind never completed shows as a silhouette.
@@ -110,12 +197,11 @@ void BuildLanguages(Parts& parts, const ui::Node& sheet) {
     UIController& uic = parts.uic;
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         const std::string language = kChoices[i].language;
-        Pill(languages, kChoices[i].name, static_cast<float>(i) * (width + kGap), 0, width,
-             kRowHeight, [&uic, language] { uic.SwitchLanguage(language); })
-            .Child("Label")
-            .Fill(20, 0, 20, 8)
-            .Text(kChoices[i].name, 40, palette::kText)
-            .Bold();
+        ui::Node pill = Pill(languages, kChoices[i].name, static_cast<float>(i) * (width + kGap), 0,
+                             width, kRowHeight, [&uic, language] { uic.SwitchLanguage(language); });
+        pill.Child("Label").Fill(20, 0, 20, 8).Text(kChoices[i].name, 40, palette::kText).Bold();
+        const Language mine = ParseLanguage(language);
+        MarkState(pill, uic).chosen = [&uic, mine] { return uic.sysLanguage == mine; };
     }
 }
 
@@ -176,14 +262,13 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
         .Pivot(0.5f, 1.0f)
         .Size(0, kSheetHeight)
         .Pos(0, kSheetClosed)
-        .Image(palette::kWhite)
+        .Image("sprites/ui/sheet.svg", palette::kWhite)
         .Button()
         .NoTransition();
-    // A soft shadow under the sheet's lower edge.
-    for (int i = 1; i <= 3; ++i)
-        At(sheet, "Shadow", 0, kSheetHeight, 1080, 8.0f * static_cast<float>(i))
-            .Image(palette::kShadow)
-            .RaycastTarget(false);
+    // One soft shadow around the sheet's rounded lower edge, never over the sheet itself.
+    At(sheet, "Shadow", 0, kSheetHeight - 60, 1080, 100)
+        .Image("sprites/ui/sheet_shadow.svg")
+        .RaycastTarget(false);
     ui::Node title = At(sheet, "MenuTitle", 214, 40, 600, 150);
     Localized(title, parts.texts, "menuTitle", 64, palette::kText, TextAnchor::MiddleLeft).Bold();
     BuildThemeToggle(parts, sheet);

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
@@ -12,6 +13,7 @@ constexpr float kWidth = 920.0f;
 constexpr float kHeight = 840.0f;
 constexpr float kPad = 60.0f;
 constexpr float kButton = 130.0f;
+constexpr float kTextInset = 100.0f;
 
 }  // namespace
 
@@ -27,8 +29,11 @@ void BuildRateMessage(Parts& parts, ui::Node& canvas) {
              "icon_star");
     ui::Node title = At(card, "RateTitle", 40, 200, kWidth - 80, 90);
     Localized(title, parts.texts, "rateTitle", 56, palette::kText).Bold();
-    ui::Node text = At(card, "RateText", kPad, 296, kWidth - 2 * kPad, 170);
+    // Narrower than the card, so the sentence breaks into even lines instead of leaving one
+    // word alone on the last, with a little air between them.
+    ui::Node text = At(card, "RateText", kTextInset, 290, kWidth - 2 * kTextInset, 190);
     Localized(text, parts.texts, "rateText", 40, palette::kSoftText, TextAnchor::UpperCenter);
+    text.Get<engine::Text>().lineSpacing = 1.18f;
 
     // Coral in both themes, like the evolve button: the answer the card hopes for.
     ui::Node now = Pill(card, "RateNowButton", kPad, 496, kWidth - 2 * kPad, kButton);

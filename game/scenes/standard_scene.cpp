@@ -1,14 +1,21 @@
 #include "game/scenes/standard_scene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/anim/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/core/button_script.h"
+#include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
@@ -45,6 +52,99 @@ constexpr float kThingLift = 40.0f;     // above the canvas's centre
 constexpr float kFieldCentre = 340.0f;  // from the bottom
 constexpr float kEvolveCentre = 150.0f;
 constexpr float kErrorCentre = 455.0f;
+// How far the Thing and the dots come down while the wait entry is hidden.
+constexpr float kRunDrop = 76.0f;
+
+// Shows its children exactly while `target` gives an object that is shown, checked after
+// every frame's updates.
+class ShownWith : public engine::Component {
+public:
+    std::function<engine::GameObject*()> target;
+    void LateUpdate() override {
+        engine::GameObject* shown = target ? target() : nullptr;
+        const bool on = shown && shown->activeInHierarchy();
+        for (const auto& child : gameObject().children())
+            if (child->activeSelf() != on) child->SetActive(on);
+    }
+};
+
+// Slides its object down by `drop` while a run is in progress (the wait entry hidden and the
+// Thing not complete), so the Thing and the dots close up on the evolve button instead of
+// leaving the entry's place empty; back up when the entry returns.
+class CloseUp : public engine::Component {
+public:
+    UIController* uic = nullptr;
+    float drop = 0.0f;
+
+    void LateUpdate() override {
+        auto* rect = gameObject().GetComponent<engine::RectTransform>();
+        if (!rect || !uic) return;
+        if (!started_) {
+            base_ = rect->anchoredPosition();
+            started_ = true;
+        }
+        engine::GameObject* field = uic->inputField ? &uic->inputField->gameObject() : nullptr;
+        engine::GameObject* banner = uic->complete.TryGet();
+        const bool running =
+            field && !field->activeSelf() && !(banner && banner->activeInHierarchy());
+        const float target = running ? drop : 0.0f;
+        // Eases out over about a quarter of a second.
+        const float step = std::min(1.0f, app().time().deltaTime * 14.0f);
+        offset_ += (target - offset_) * step;
+        if (std::abs(target - offset_) < 0.5f) offset_ = target;
+        rect->SetAnchoredPosition({base_.x, base_.y - offset_});
+    }
+
+private:
+    bool started_ = false;
+    Vec2 base_;
+    float offset_ = 0.0f;
+};
+
+// The lasting half of a refused wait: once the error's flashes are over, its place says what
+// the Thing needs ("At least 6 days ..."), until the player types again, the entry goes or
+// some seconds pass. The label's text is the language's template with {0} for the days.
+class WaitHint : public engine::Component {
+public:
+    UIController* uic = nullptr;
+    engine::Text* label = nullptr;
+
+    void LateUpdate() override {
+        if (!uic || !label || !uic->errorMsg || !uic->inputField) return;
+        if (label->text.find("{0}") != std::string::npos) template_ = label->text;
+        const float now = static_cast<float>(app().time().time);
+        const bool flashing = uic->errorMsg->color.a > 0.0f;
+        if (flashing) {
+            lastFlash_ = now;
+            typed_ = uic->inputField->text();
+            armed_ = true;
+        }
+        // The flash dips to nothing for a frame between its three rises.
+        const bool over = armed_ && !flashing && now - lastFlash_ > 0.1f;
+        if (over && (now - lastFlash_ > kHold || uic->inputField->text() != typed_ ||
+                     !uic->inputField->gameObject().activeInHierarchy()))
+            armed_ = false;
+        const bool show = over && armed_;
+        // Plum on the cream, white on the dark grey.
+        label->color =
+            app().store().GetInt(keys::kDarkmode) == 1 ? palette::kWhite : palette::kText;
+        label->color.a = show ? 1.0f : 0.0f;
+        if (show && uic->thing) {
+            const int days = static_cast<int>(uic->thing->sprites.size()) - 2;
+            std::string text = template_;
+            if (const auto at = text.find("{0}"); at != std::string::npos)
+                text.replace(at, 3, std::to_string(std::max(days, 0)));
+            label->text = text;
+        }
+    }
+
+private:
+    static constexpr float kHold = 8.0f;
+    std::string template_;
+    std::string typed_;
+    float lastFlash_ = 0.0f;
+    bool armed_ = false;
+};
 
 ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
     ThingContainer::SpriteSet set;
@@ -154,6 +254,15 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
     ui::Node error(canvas, "Error");
     error.Anchor(ui::anchor::Bottom).Size(1000, 60).Pos(0, kErrorCentre);
     Localized(error, parts.texts, "error", 44, palette::kErrorRed).Bold();
+
+    ui::Node hint(canvas, "ErrorHint");
+    hint.Anchor(ui::anchor::Bottom).Size(1000, 60).Pos(0, kErrorCentre);
+    Localized(hint, parts.texts, "errorMinimum", 40, palette::kText).Bold();
+    hint.Get<engine::Text>().raycastTarget = false;
+    auto& lasting = hint.Add<WaitHint>();
+    lasting.uic = &uic;
+    lasting.label = &hint.Get<engine::Text>();
+    lasting.label->color.a = 0.0f;
 }
 
 void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
@@ -182,6 +291,24 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
                                              {0.25f, {1.012f, 1.012f}, Ease::Out},
                                              {0.55f, {1, 1}, Ease::InOut},
                                              {1.1f, {1, 1}}}));
+}
+
+void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
+    // The next step once the Thing is complete: where the wait entry stood, the way to the
+    // kinds. It comes and goes with the completion banner.
+    UIController& uic = parts.uic;
+    ui::Node holder(canvas, "NewThing");
+    holder.Anchor(ui::anchor::Bottom).Size(720, 140).Pos(0, kFieldCentre + 16);
+    ui::Node button = holder.Child("NewThingButton");
+    button.Fill()
+        .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .Button([&uic] { uic.TriggerPanel(true); })
+        .Tag("PersistentButton");
+    ui::Node label = button.Child("Label");
+    label.Fill(24, 0, 24, 8);
+    Localized(label, parts.texts, "newThing", 42, palette::kWhite).Bold();
+    holder.Add<ShownWith>().target = [&uic] { return uic.complete.TryGet(); };
+    button.object().SetActive(false);
 }
 
 void BuildSounds(engine::App& app, engine::GameObject& parent) {
@@ -242,6 +369,14 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildDots(parts, canvas);
     BuildWaitEntry(parts, canvas);
     BuildEvolveButton(parts, canvas);
+    BuildNewThingButton(parts, canvas);
+    for (const char* name : {"Thing", "Dots"})
+        for (const auto& child : canvas.object().children())
+            if (child->name() == name) {
+                auto& closeUp = child->AddComponent<CloseUp>();
+                closeUp.uic = &uic;
+                closeUp.drop = kRunDrop;
+            }
     BuildHeader(parts, canvas);
     standard::BuildInfoPanel(parts, canvas);
     standard::BuildMenu(parts, canvas);

@@ -211,9 +211,10 @@ TEST_F(FieldScene, PressingElsewhereEndsTheEditAndBackspaceEmptiesIt) {
     Key(engine::Key::Backspace);
     Key(engine::Key::Backspace);  // nothing left to take
     EXPECT_EQ(field->text(), "");
-    EXPECT_TRUE(PlaceholderShows());
+    EXPECT_FALSE(PlaceholderShows()) << "the caret stands alone while editing";
     Click({300, 660});
     EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(PlaceholderShows()) << "an empty field shows its hint again";
     EXPECT_EQ(ended, (std::vector<std::string>{""}));
 }
 

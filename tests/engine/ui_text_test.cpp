@@ -188,3 +188,21 @@ TEST_F(LabelTest, PreferredSizeIsWhatTheLabelNeedsAtItsWidth) {
     EXPECT_LE(longSize.x, 300.0f);
     EXPECT_GT(longSize.y, 2.5f * shortSize.y);  // three lines or more
 }
+
+TEST_F(TextLayoutTest, CentredLinesAfterABreakIgnoreTheBlankThatStartsThem) {
+    // Centred the same with and without the blank; a left-aligned text keeps it.
+    TextRequest request;
+    request.fontSize = 40;
+    request.align = engine::HorizontalAlign::Center;
+    request.text = "a longer first line\nshort";
+    const auto plain = engine.Layout(request);
+    request.text = "a longer first line\n short";
+    const auto blank = engine.Layout(request);
+    ASSERT_EQ(blank->lines.size(), 2u);
+    EXPECT_EQ(LineText(*blank, blank->lines[1]), "short");
+    EXPECT_FLOAT_EQ(blank->lines[1].left, plain->lines[1].left);
+    EXPECT_FLOAT_EQ(blank->lines[1].width, plain->lines[1].width);
+    request.align = engine::HorizontalAlign::Left;
+    const auto left = engine.Layout(request);
+    EXPECT_EQ(LineText(*left, left->lines[1]), " short");
+}

@@ -13,7 +13,9 @@
 #include "engine/desktop/headless_display.h"
 #include "engine/testing/headless_session.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dump.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/thing.h"
@@ -28,8 +30,6 @@
 
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
 constexpr double kMinContrast = 4.5;
 constexpr float kMinControl = 126.0f;
 
@@ -46,9 +46,23 @@ double Contrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// A screen the game is played on, and the language it is played in.
+struct Setting {
+    int width, height;
+    const char* language;
+};
+
+std::string Name(const Setting& setting) {
+    return std::to_string(setting.width) + "x" + std::to_string(setting.height) + "-" +
+           setting.language;
+}
+
 struct Frame {
+    int kWidth = 0, kHeight = 0;
     std::vector<Uint8> rgb;  // kWidth * kHeight * 3
     void Take(SDL_Surface* surface) {
+        kWidth = surface->w;
+        kHeight = surface->h;
         rgb.resize(static_cast<std::size_t>(kWidth) * kHeight * 3);
         for (int y = 0; y < kHeight; ++y) {
             const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
@@ -92,11 +106,13 @@ bool Under(const std::string& names, const std::vector<std::string>& roots) {
     return false;
 }
 
-class ThemeContrast : public ::testing::Test {
+class ThemeContrast : public ::testing::TestWithParam<Setting> {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("quillory-contrast-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const int kWidth = GetParam().width;
+    const int kHeight = GetParam().height;
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("quillory-contrast-" + std::to_string(::getpid()) + "-" + Name(GetParam()));
     std::unique_ptr<engine::headless::HeadlessSession> session;
     std::unique_ptr<engine::HeadlessDisplay> display;
 
@@ -106,6 +122,7 @@ protected:
         options.seed = 1;
         options.width = kWidth;
         options.height = kHeight;
+        options.deviceLanguage = GetParam().language;
         session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
         session->Frames(2);
     }
@@ -130,13 +147,13 @@ protected:
 
     // Checks the labels and controls under `roots` as drawn now; `state` names the screen.
     void Check(const std::string& state, const std::vector<std::string>& roots) {
-        SCOPED_TRACE(state);
+        SCOPED_TRACE(Name(GetParam()) + " " + state);
         if (!display) display = std::make_unique<engine::HeadlessDisplay>(app(), kWidth, kHeight);
         display->Draw();
         Frame seen;
         seen.Take(display->surface());
         if (const char* out = std::getenv("QUILLORY_CONTRAST_SHOTS"))
-            display->Screenshot(std::string(out) + "/" + state + ".png");
+            display->Screenshot(std::string(out) + "/" + Name(GetParam()) + "-" + state + ".png");
         // Every label transparent: what lies behind the labels.
         std::vector<std::pair<engine::Text*, float>> labels;
         for (auto* text : app().FindObjectsOfType<engine::Text>()) {
@@ -149,6 +166,13 @@ protected:
         for (auto& [text, alpha] : labels) text->color.a = alpha;
 
         const nlohmann::json ui = engine::DumpUi(app());
+        // The rectangles are in canvas units; the pixels are the screen's.
+        const float scale = uic().canv->scaleFactor();
+        // The text of a control that cannot be used now need not stand out.
+        std::vector<std::string> disabled;
+        for (const auto& element : ui)
+            if (element.contains("interactable") && !element["interactable"].get<bool>())
+                disabled.push_back(element.value("path", "") + "/");
         int checkedLabels = 0, checkedControls = 0;
         double lowest = 100.0;
         float smallest = 10000.0f;
@@ -158,30 +182,43 @@ protected:
             const std::string kind = element.value("kind", "");
             const Rect r = RectOf(element);
             if (kind == "Button" || kind == "InputField") {
-                if (r.x >= kWidth || r.y >= kHeight || r.x + r.w <= 0 || r.y + r.h <= 0) continue;
+                if (r.x * scale >= kWidth || r.y * scale >= kHeight || r.x + r.w <= 0 ||
+                    r.y + r.h <= 0)
+                    continue;
                 ++checkedControls;
                 smallest = std::min(smallest, std::min(r.w, r.h));
                 EXPECT_GE(std::min(r.w, r.h), kMinControl) << names;
             }
             if (!element.contains("text") || element["text"].get<std::string>().empty()) continue;
+            const std::string path = element.value("path", "") + "/";
+            if (std::any_of(disabled.begin(), disabled.end(), [&](const std::string& control) {
+                    return path.compare(0, control.size(), control) == 0;
+                }))
+                continue;
             // The glyphs: pixels the label changes inside its rectangle, on the screen.
             std::vector<double> contrasts;
-            const int x0 = std::max(0, static_cast<int>(r.x)),
-                      x1 = std::min(kWidth, static_cast<int>(r.x + r.w));
-            const int y0 = std::max(0, static_cast<int>(r.y)),
-                      y1 = std::min(kHeight, static_cast<int>(r.y + r.h));
+            const int x0 = std::max(0, static_cast<int>(r.x * scale)),
+                      x1 = std::min(kWidth, static_cast<int>((r.x + r.w) * scale));
+            const int y0 = std::max(0, static_cast<int>(r.y * scale)),
+                      y1 = std::min(kHeight, static_cast<int>((r.y + r.h) * scale));
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
                     if (!seen.Same(behind, x, y))
                         contrasts.push_back(Contrast(seen.L(x, y), behind.L(x, y)));
-            if (contrasts.size() < 30) continue;  // not drawn: scrolled away or covered
+            if (contrasts.size() < static_cast<std::size_t>(30 * scale * scale) + 8)
+                continue;  // not drawn: scrolled away or covered
             ++checkedLabels;
-            // The glyphs' cores, not their anti-aliased rims.
+            // The glyphs' cores, not their anti-aliased rims: the strongest tenth of the pixels
+            // a label changes at the reference size. On a smaller screen the same strokes are
+            // fewer pixels wide and more of them are rim, so the core is a smaller share.
             std::sort(contrasts.begin(), contrasts.end());
-            const double core = contrasts[contrasts.size() * 9 / 10];
+            const double share = 0.1 * std::min(1.0f, scale);
+            const double core = contrasts[static_cast<std::size_t>(
+                static_cast<double>(contrasts.size() - 1) * (1.0 - share))];
             lowest = std::min(lowest, core);
             EXPECT_GE(core, kMinContrast)
-                << names << " \"" << element["text"].get<std::string>() << "\"";
+                << names << " \"" << element["text"].get<std::string>() << "\" ("
+                << contrasts.size() << " glyph pixels, strongest " << contrasts.back() << ")";
         }
         EXPECT_GT(checkedLabels, 0);
         if (std::getenv("QUILLORY_CONTRAST_SHOTS"))
@@ -196,6 +233,11 @@ protected:
         uic().TriggerPanel(true);
         Wait(0.8f);
         Check(theme + "-menu", {"Sheet"});
+        // A change of kind waiting for its second press.
+        app().Find("CakeButton")->GetComponent<engine::Button>()->Press();
+        Wait(0.1f);
+        Check(theme + "-confirm", {"Sheet"});
+        Wait(4.2f);  // runs out: nothing changes
         uic().HelpScreenActive(true);
         Wait(0.8f);
         Check(theme + "-help", {"HelpScreen"});
@@ -225,18 +267,18 @@ protected:
 
 }  // namespace
 
-TEST_F(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
-    auto& store = app().store();
-    store.SetInt("rateMessageDismissed", 0);
-    store.SetInt("appOpenedBefore", 1);
-    store.SetInt("firstTime", 1);
-    store.SetInt("days", 9);
-    store.SetInt("timesButtonPressed", 1);
-    store.SetFloat("n", 2.0f);
-    store.SetInt("daysSinceLast", 2);
-    store.SetString("lastDay", "2027-03-01");
-    store.SetInt("Achievement2", 1);
-    store.SetInt("timesButterflyCompleted", 1);
+TEST_P(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
+    auto store = [&]() -> engine::Store& { return app().store(); };
+    store().SetInt("rateMessageDismissed", 0);
+    store().SetInt("appOpenedBefore", 1);
+    store().SetInt("firstTime", 1);
+    store().SetInt("days", 9);
+    store().SetInt("timesButtonPressed", 1);
+    store().SetFloat("n", 2.0f);
+    store().SetInt("daysSinceLast", 2);
+    store().SetString("lastDay", "2027-03-01");
+    store().SetInt("Achievement2", 1);
+    store().SetInt("timesButterflyCompleted", 1);
     Restart();
     // The quote screen, then its rating request; the first achievement's screen after it.
     Wait(1.6f);  // the quotation, and the invitation to tap that follows it
@@ -278,11 +320,56 @@ TEST_F(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     CheckEveryScreen("bright-again");
 
     // The wait entry, between runs, in both themes. The evolve button is disabled then (a
-    // control that cannot be used need not stand out) and is left out.
+    // control that cannot be used need not stand out) and is left out. A too short wait's
+    // error is read at the height of its flash.
     app().FindObjectOfType<quillory::Thing>()->Reset();
     Wait(0.5f);
     Check("bright-entry", {"Header", "InputField"});
-    uic().ToggleDarkMode();
-    Wait(0.5f);
-    Check("dark-entry", {"Header", "InputField"});
+    for (const char* theme : {"bright", "dark"}) {
+        if (std::string(theme) == "dark") uic().ToggleDarkMode();
+        Wait(0.5f);
+        Check(std::string(theme) + "-entry", {"Header", "InputField"});
+        uic().inputField->SetText("2");
+        uic().EnterWaitDays();
+        session->Frames(41);
+        Check(std::string(theme) + "-entry-error", {"Header", "InputField", "Error"});
+        Wait(4.5f);
+        // After the flashes, the lasting line that names the minimum.
+        Check(std::string(theme) + "-entry-hint", {"Header", "InputField", "ErrorHint"});
+        uic().inputField->SetText("");
+    }
+
+    // The completed Thing, in both themes.
+    auto* thing = app().FindObjectOfType<quillory::Thing>();
+    const int stages = static_cast<int>(thing->sprites.size());
+    store().SetInt("firstTime", 1);
+    store().SetInt("days", stages - 2);
+    store().SetInt("timesButtonPressed", stages - 1);
+    store().SetFloat("n", static_cast<float>(stages));
+    store().SetInt("thingComplete", 1);
+    store().SetInt("rateMessageDismissed", 1);
+    for (const char* theme : {"dark", "bright"}) {
+        if (std::string(theme) == "bright") store().SetInt("darkmode", 0);
+        Restart();
+        Wait(1.6f);
+        uic().RemoveQuoteScreen();
+        Wait(1.0f);
+        while (uic().achievementNotificationScreen->activeSelf()) ConfirmShown();
+        Check(std::string(theme) + "-complete",
+              {"Header", "Complete", "Button", "MenuButton", "Countdown until", "NewThing"});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndLanguages, ThemeContrast,
+    ::testing::Values(Setting{1080, 1920, "English"}, Setting{1080, 1920, "German"},
+                      Setting{1080, 1920, "French"}, Setting{540, 960, "English"},
+                      Setting{540, 960, "German"}, Setting{540, 960, "French"},
+                      Setting{360, 640, "English"}, Setting{360, 640, "German"},
+                      Setting{360, 640, "French"}),
+    [](const ::testing::TestParamInfo<Setting>& info) {
+        std::string name = Name(info.param);
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });

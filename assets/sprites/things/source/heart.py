@@ -8,6 +8,7 @@ from common import PAL, W, Doc, clip_below, f, gloss, pts_path, stroke
 SIZES = [0.50, 0.57, 0.64, 0.71, 0.78, 0.85, 0.925, 1.0]
 LEVELS = [0.0, 0.12, 0.25, 0.38, 0.52, 0.66, 0.82, 1.0]
 CX, CY = 500, 470
+TIP_GAP = 6  # from the tip down to the shadow's middle
 SCALE = 16.5  # full heart is 528 wide, 480 tall
 
 
@@ -74,7 +75,9 @@ def stage(n, dark):
         liquid = doc.lin("coral", "#F9949F", "#E2667B")
         surface_col = "#FFC2CC"
     shadow_w = 250 * SIZES[n - 1]
-    doc.shadow(CX, 800, shadow_w, shadow_w * 0.14, dark)
+    # The shadow lies right under the tip, so a small heart stands on it rather than hanging
+    # above a ground line drawn for the full one.
+    doc.shadow(CX, CY + s * 14.5 + TIP_GAP, shadow_w, shadow_w * 0.14, dark)
 
     pts = heart_points(s)
     d = pts_path(pts)
