@@ -105,11 +105,7 @@ void App::DontDestroyOnLoad(GameObject& object) {
     if (it == from.end() || object.scene_ == &persistent_) return;
     auto self = *it;
     from.erase(it);
-    std::function<void(GameObject&)> move = [&](GameObject& o) {
-        o.scene_ = &persistent_;
-        for (auto& child : o.children_) move(*child);
-    };
-    move(object);
+    object.MoveToScene(&persistent_);
     persistent_.roots_.push_back(self);
 }
 

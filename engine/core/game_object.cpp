@@ -108,7 +108,9 @@ void GameObject::SetParent(GameObject* parent, int index) {
     std::shared_ptr<GameObject> self = *it;
     from.erase(it);
     parent_ = parent;
-    if (parent) scene_ = parent->scene_;
+    // The whole subtree joins the new parent's scene: a child left behind would outlive the
+    // scene it points to once that scene is unloaded.
+    if (parent && parent->scene_ != scene_) MoveToScene(parent->scene_);
     auto& to = SiblingList();
     const auto size = static_cast<int>(to.size());
     const int at = index < 0 || index > size ? size : index;
@@ -121,6 +123,11 @@ void GameObject::SetParent(GameObject* parent, int index) {
             PropagateDeactivate(true);
         }
     }
+}
+
+void GameObject::MoveToScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->MoveToScene(scene);
 }
 
 int GameObject::GetSiblingIndex() const {

@@ -85,6 +85,8 @@ private:
     // The root of the walk is the object whose activity changed: walked even if it is now off.
     void PropagateDeactivate(bool root);
     std::vector<std::shared_ptr<GameObject>>& SiblingList();
+    // This object and everything under it now belong to scene.
+    void MoveToScene(Scene* scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 

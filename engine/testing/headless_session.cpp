@@ -29,6 +29,7 @@ HeadlessSession::~HeadlessSession() {
 
 void HeadlessSession::Start() {
     app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_});
+    ++generation_;
     paused_ = false;
 }
 
