@@ -25,6 +25,8 @@ App::App(Config config)
 App::~App() {
     if (active_) TearDownScene(*active_);
     TearDownScene(persistent_);
+    updateOrder_.clear();
+    lateUpdateOrder_.clear();
     active_.reset();
     persistent_.roots_.clear();
     services_.clear();
@@ -84,6 +86,7 @@ void App::LoadSceneNow(const std::string& name) {
         active_.reset();
     }
     active_ = std::make_unique<Scene>(this, name);
+    TreeChanged();
     {
         LifecycleSuspension building(*this);
         builder->second(*active_);
@@ -107,6 +110,7 @@ void App::DontDestroyOnLoad(GameObject& object) {
     from.erase(it);
     object.MoveToScene(&persistent_);
     persistent_.roots_.push_back(self);
+    TreeChanged();
 }
 
 void App::OnSceneLoaded(Component* owner, std::function<void(const std::string&)> listener) {
@@ -175,16 +179,34 @@ void App::RunStarts() {
     }
 }
 
-void App::Traverse(GameObject& object, void (Component::*call)(), bool Component::*wants) {
-    if (!object.activeSelf_) return;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component* c = object.components_[i].get();
-        if (!(c->*wants)) continue;
-        (c->*call)();
-        if (!object.activeSelf_) return;
+void App::RebuildCallOrder() {
+    callOrderStale_ = false;
+    updateOrder_.clear();
+    lateUpdateOrder_.clear();
+    // Inactive objects too: a component's own state says at call time whether it runs, so an
+    // object switched on during a pass is seen as the tree walk would see it.
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        for (const auto& c : o.components_) {
+            if (c->wantsUpdate_) updateOrder_.push_back(c);
+            if (c->wantsLateUpdate_) lateUpdateOrder_.push_back(c);
+        }
+        for (const auto& child : o.children_) walk(*child);
+    };
+    for (Scene* scene : {active_.get(), &persistent_}) {
+        if (!scene) continue;
+        for (const auto& root : scene->roots_) walk(*root);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        Traverse(*object.children_[i], call, wants);
+}
+
+void App::CallEach(const std::vector<std::shared_ptr<Component>>& list, void (Component::*call)(),
+                   bool Component::*wants) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (!(c->*wants) || c->destroyed_) continue;
+        (c->*call)();
+        // The default per-frame call said it has no work: leave it out from now on.
+        if (!(c->*wants)) callOrderStale_ = true;
+    }
 }
 
 void App::Frame(float dt) {
@@ -196,18 +218,13 @@ void App::Frame(float dt) {
     RunStarts();
     RunSystems(Phase::Physics);
     RunSystems(Phase::Input);
-    for (Scene* scene : {active_.get(), &persistent_}) {
-        if (!scene) continue;
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
-            Traverse(*scene->roots_[i], &Component::CallUpdate, &Component::wantsUpdate_);
-    }
+    if (callOrderStale_) RebuildCallOrder();
+    // Nothing rebuilds a list during its pass: changes to the tree only mark it stale.
+    CallEach(updateOrder_, &Component::CallUpdate, &Component::wantsUpdate_);
     routines_.Resume();
     RunSystems(Phase::Animation);
-    for (Scene* scene : {active_.get(), &persistent_}) {
-        if (!scene) continue;
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
-            Traverse(*scene->roots_[i], &Component::CallLateUpdate, &Component::wantsLateUpdate_);
-    }
+    if (callOrderStale_) RebuildCallOrder();
+    CallEach(lateUpdateOrder_, &Component::CallLateUpdate, &Component::wantsLateUpdate_);
     EndOfFrame();
     RunSystems(Phase::EndOfFrame);
     store_->Tick(time_.time);
@@ -223,6 +240,8 @@ void App::EndOfFrame() {
             c->CallDestroy();
             auto& list = c->owner_->components_;
             std::erase_if(list, [&](auto& p) { return p == c; });
+            c->owner_->ComponentsChanged();
+            TreeChanged();
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
@@ -232,9 +251,15 @@ void App::EndOfFrame() {
             TearDown(*o);
             auto& list = o->SiblingList();
             std::erase_if(list, [&](auto& p) { return p == o; });
+            TreeChanged();
         }
     }
     if (pendingScene_) LoadSceneNow(*pendingScene_);
+    // What was destroyed is let go of now, not when the lists are next made.
+    if (callOrderStale_) {
+        updateOrder_.clear();
+        lateUpdateOrder_.clear();
+    }
 }
 
 void App::Pause(bool paused) {

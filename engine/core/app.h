@@ -114,9 +114,15 @@ public:
 private:
     friend class Component;
     friend class GameObject;
+    friend class Scene;
     void QueueStart(Component& component);
     void RunStarts();
-    void Traverse(GameObject& object, void (Component::*call)(), bool Component::*wants);
+    // The scene tree changed shape (objects or components added, removed or moved): the
+    // lists of what to update are made again before the next pass.
+    void TreeChanged() { callOrderStale_ = true; }
+    void RebuildCallOrder();
+    void CallEach(const std::vector<std::shared_ptr<Component>>& list, void (Component::*call)(),
+                  bool Component::*wants);
     void RunSystems(Phase phase);
     void EndOfFrame();
     void TearDown(GameObject& object);
@@ -144,6 +150,11 @@ private:
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<std::weak_ptr<GameObject>> destroyObjects_;
     std::vector<std::weak_ptr<Component>> destroyComponents_;
+    // The components that still want Update or LateUpdate, in tree order (active scene
+    // first, depth first): walking the whole tree twice a frame costs more than the calls.
+    std::vector<std::shared_ptr<Component>> updateOrder_;
+    std::vector<std::shared_ptr<Component>> lateUpdateOrder_;
+    bool callOrderStale_ = true;
     int suspended_ = 0;
     bool paused_ = false;
     bool quit_ = false;

@@ -77,6 +77,8 @@ void GameObject::PropagateDeactivate(bool root) {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
+    ComponentsChanged();
+    app().TreeChanged();
     if (app().lifecycleLive() && activeInHierarchy() && !destroyPending_) {
         component->CallAwake();
         if (component->enabled_ && activeInHierarchy() && !component->enabledState_)
@@ -92,6 +94,7 @@ GameObject& GameObject::AddChild(std::string name) {
     auto child = std::make_shared<GameObject>(scene_, std::move(name));
     child->parent_ = this;
     children_.push_back(child);
+    app().TreeChanged();
     return *child;
 }
 
@@ -115,6 +118,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
     const auto size = static_cast<int>(to.size());
     const int at = index < 0 || index > size ? size : index;
     to.insert(to.begin() + at, self);
+    app().TreeChanged();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && app().lifecycleLive() && !destroyPending_) {
         if (nowActive) {
@@ -145,6 +149,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int size = static_cast<int>(list.size());
     const int at = index < 0 ? 0 : (index > size ? size : index);
     list.insert(list.begin() + at, self);
+    app().TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {
