@@ -1,6 +1,7 @@
 #include "engine/core/app.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/calendar/clock.h"
 #include "engine/store/store.h"
@@ -29,7 +30,9 @@ App::~App() {
     lateUpdateOrder_.clear();
     active_.reset();
     persistent_.roots_.clear();
+    serviceCache_.clear();
     services_.clear();
+    serviceCache_.clear();
 }
 
 void App::AddSystem(Phase phase, std::function<void()> step) {
@@ -214,6 +217,8 @@ void App::Frame(float dt) {
     time_.time += static_cast<double>(dt);
     ++time_.frameCount;
     routines_.BeginFrame(time_.time, time_.frameCount);
+    keepFrames_ = false;
+    wakeAt_ = std::numeric_limits<double>::infinity();
 
     RunStarts();
     RunSystems(Phase::Physics);
@@ -228,6 +233,16 @@ void App::Frame(float dt) {
     EndOfFrame();
     RunSystems(Phase::EndOfFrame);
     store_->Tick(time_.time);
+    // Routines say themselves when they next need a frame; so does a save waiting to be
+    // written.
+    const double routineDue = routines_.NextDue();
+    if (routineDue <= time_.time) {
+        keepFrames_ = true;
+    } else {
+        WakeAt(routineDue);
+    }
+    if (pendingScene_ || !pendingStarts_.empty()) keepFrames_ = true;
+    if (const auto saveDue = store_->NextWriteDue()) WakeAt(*saveDue);
 }
 
 void App::EndOfFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/calendar/date_text.h"
+#include "engine/calendar/local_time.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "game/core/saved_keys.h"
@@ -29,7 +30,11 @@ void ButtonScript::UpgradeThing() {
 
 void ButtonScript::CheckDay() {
     auto& store = app().store();
-    const engine::LocalDate today = app().clock().Today();
+    const engine::LocalDateTime now = app().clock().Now();
+    const engine::LocalDate today = now.date;
+    // A new day is the next thing to look for; a resting screen needs no frame before it.
+    const engine::LocalDateTime midnight{engine::AddDays(today, 1), 0, 0, 0, 0};
+    app().WakeIn(static_cast<double>(engine::MillisecondsBetween(now, midnight)) / 1000.0 + 0.002);
     const std::string todayText = engine::FormatDate(today);
     if (todayText == store.GetString(keys::kLastDay)) return;
 
