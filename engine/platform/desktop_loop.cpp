@@ -18,6 +18,8 @@ namespace {
 
 // The longest the loop rests without looking at the clock again.
 constexpr double kLongestRest = 60.0;
+// A moment this close counts as come: timers are not finer than this.
+constexpr double kDueSlack = 0.001;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ bool DesktopLoop::Step() {
     if (backgrounded_) return true;
     // At rest a frame runs only for an event (which may change what is seen, or uncover the
     // window) or when the game said something falls due.
-    if (!moving_ && !sawEvent && GameTimeNow() < due_) return true;
+    if (!moving_ && !sawEvent && GameTimeNow() + kDueSlack < due_) return true;
 
     input_.BeginFrame();
     if (moving_) {
@@ -101,7 +103,9 @@ void DesktopLoop::Wait() const {
     double seconds = kLongestRest;
     if (!backgrounded_) seconds = std::min(seconds, due_ - GameTimeNow());
     if (seconds <= 0.0) return;
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+    // SDL counts whole milliseconds from a tick that began before now: one more, so that the
+    // wait never ends just short of the moment.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)) + 1);
 }
 
 double DesktopLoop::GameTimeNow() const {
