@@ -1,6 +1,6 @@
 # The two entry points of the README. Each one installs what it needs, configures and builds.
 JOBS ?= $(shell nproc)
-.PHONY: play test test-asan bench deps format
+.PHONY: play test test-asan test-fuzz bench deps format package
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,10 +20,22 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# The libFuzzer targets of fuzz/, built apart with clang, each run for a few seconds.
+test-fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
+
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	bash bench/run.sh build/release
+
+# The Debian package of a release build: build/release/quillory_<version>_<arch>.deb
+package: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target quillory quillory_assets quillory_icons
+	cd build/release && cpack -G DEB
 
 format:
 	find engine game app tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

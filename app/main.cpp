@@ -2,27 +2,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <stdlib.h>
+
+#include <SDL_filesystem.h>
 
 #include "app/version.h"
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
+#include "engine/platform/desktop_backend.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/sdl_renderer.h"
+#include "engine/store/save_lock.h"
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
+#include "engine/testing/world_commands.h"
 #include "game/launch.h"
 
 namespace {
 
 const char* kUsage = R"(Usage: quillory [options]
 
-  --save-dir DIR            where the save file lives (default: the per-user data folder)
+  --save-dir DIR            where the save file lives (default: the per-user data folder;
+                            with --headless, a fresh temporary folder removed at the end,
+                            so a script never touches the player's save)
   --now YYYY-MM-DDTHH:MM:SS start the device clock at this local time
   --clock-offset +3d        move the device clock (d, h, m or s), to try the game across days
   --device-language NAME    pretend the device speaks NAME ("German", "French", ...)
@@ -35,20 +46,28 @@ const char* kUsage = R"(Usage: quillory [options]
   --script FILE             with --headless: run this script (standard input when absent)
   --help-script             the script commands
   --help, --version
+
+One game runs on a save folder at a time: a second start on it says so and exits with
+status 3, changing nothing.
 )";
 
 const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   frames N | wait SECONDS                 advance game time (the device clock moves with it)
   clock set YYYY-MM-DDTHH:MM:SS | clock +3d | clock -1d | clock +2h | clock -30m | clock +10s
   pause | resume | restart                background, foreground, a new process on the same save
-  set pref KEY = 3 | = 1.5 | = "text"
+  set pref KEY = 3 | = 1.5 | = "text"     (a key the game reads as a float, like n, stores 3.0)
   tap OBJ | hold OBJ SECONDS | release | touch OBJ | untouch | tap-at X Y | wheel OBJ STEPS
+  tap OBJ DX DY                           a point of OBJ's own rectangle, DX DY canvas units
+                                          from its centre along its axes; any hit is taken
   type TEXT | key escape | key enter | key backspace
   screenshot PATH
   expect pref KEY = VALUE | expect text OBJ = "TEXT" | expect active OBJ = true|false
   expect interactable OBJ = true|false | expect scene NAME
   expect event "TEXT" | expect no-event "TEXT"
   dump prefs | dump events | dump ui
+  tap-world OBJ [DX DY] | touch-world OBJ [DX DY]   through the main camera, world units
+  expect sprite OBJ = "PATH"              the picture an image or world sprite shows
+  expect state OBJ = NAME | expect exists OBJ = true|false | dump world
 )";
 
 struct CommandLine {
@@ -101,6 +120,17 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
                              v->c_str());
                 return false;
             }
+            // The windowed game reads the clock every frame: an offset that leaves the
+            // calendar is refused now, not warned about sixty times a second.
+            try {
+                (void)engine::LocalTimeAt(engine::SystemClock(*offset).Instant());
+            } catch (const engine::DateRangeError&) {
+                std::fprintf(stderr,
+                             "quillory: --clock-offset %s moves the clock outside the calendar "
+                             "(years %d to %d)\n",
+                             v->c_str(), engine::kMinYear, engine::kMaxYear);
+                return false;
+            }
             cl.offset = *offset;
         } else if (arg == "--device-language") {
             auto v = value();
@@ -146,8 +176,72 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     return true;
 }
 
+// A folder of its own for a headless run given no save folder, removed when the run ends.
+class TemporarySaveDir {
+public:
+    TemporarySaveDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    TemporarySaveDir(const TemporarySaveDir&) = delete;
+    TemporarySaveDir& operator=(const TemporarySaveDir&) = delete;
+    ~TemporarySaveDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Exit status of a start on a save folder that a running game already has open.
+constexpr int kAlreadyOpenExitCode = 3;
+
+// Holds the save folder for this run, so that a second game on it cannot write its stale state
+// over this one's. False when a running game has it: the player is told (in a box too, when
+// there is a screen to show one on), and nothing is written. A folder that cannot be locked at
+// all (a file system without locks) is played on with a warning.
+bool ClaimSaveFolder(const std::filesystem::path& dir, bool windowed,
+                     std::unique_ptr<engine::SaveFolderLock>& lock) {
+    engine::SaveFolderLock::Outcome outcome;
+    std::string error;
+    lock = engine::SaveFolderLock::Acquire(dir, outcome, error);
+    if (outcome == engine::SaveFolderLock::Outcome::Held) return true;
+    if (outcome == engine::SaveFolderLock::Outcome::Failed) {
+        std::fprintf(stderr, "quillory: warning: %s; not guarding against a second game\n",
+                     error.c_str());
+        return true;
+    }
+    const std::string message = "The Quillory is already open on this save (" + dir.string() +
+                                "). Carry on in its window; this second start closes without "
+                                "changing anything.";
+    std::fprintf(stderr, "quillory: %s\n", message.c_str());
+    if (windowed && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // The dummy and offscreen drivers have no screen a box could be seen on.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "The Quillory", message.c_str(),
+                                     nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return false;
+}
+
 int RunHeadless(CommandLine& cl) {
-    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    // A script is a trial: without a folder named for it, it plays on a save of its own and
+    // never moves the dates of the player's.
+    std::optional<TemporarySaveDir> temporary;
+    if (cl.launch.saveDir.empty()) {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            std::fprintf(stderr, "quillory: cannot make a temporary save folder\n");
+            return 2;
+        }
+        cl.launch.saveDir = temporary->path();
+    }
+    std::unique_ptr<engine::SaveFolderLock> lock;
+    if (!ClaimSaveFolder(cl.launch.saveDir, false, lock)) return kAlreadyOpenExitCode;
     if (cl.launch.deviceLanguage.empty()) cl.launch.deviceLanguage = "English";
     const engine::LocalDateTime start = cl.now ? *cl.now : engine::SystemClock(cl.offset).Now();
     const quillory::LaunchOptions launch = cl.launch;
@@ -158,7 +252,14 @@ int RunHeadless(CommandLine& cl) {
         start);
     engine::headless::ScriptRunner runner(session, std::cout, std::cerr);
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
+    engine::headless::RegisterWorldCommands(runner);
+    quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
+    std::error_code ec;
+    if (std::filesystem::is_directory(cl.script, ec)) {
+        std::fprintf(stderr, "quillory: script %s is a folder, not a script\n", cl.script.c_str());
+        return 2;
+    }
     std::ifstream file(cl.script);
     if (!file) {
         std::fprintf(stderr, "quillory: cannot read script %s\n", cl.script.c_str());
@@ -172,9 +273,8 @@ class RunningClock final : public engine::Clock {
 public:
     explicit RunningClock(const engine::LocalDateTime& start)
         : startInstant_(engine::InstantOf(start)), started_(SDL_GetTicks64()) {}
-    engine::LocalDateTime Now() const override {
-        return engine::LocalTimeAt(startInstant_ +
-                                   static_cast<std::int64_t>(SDL_GetTicks64() - started_));
+    std::int64_t Instant() const override {
+        return startInstant_ + static_cast<std::int64_t>(SDL_GetTicks64() - started_);
     }
 
 private:
@@ -186,7 +286,9 @@ int RunWindowed(CommandLine& cl) {
     engine::DesktopOptions options;
     options.width = cl.launch.width;
     options.height = cl.launch.height;
-    options.iconPath = std::string(QUILLORY_ASSET_DIR) + "/sprites/ui/app_icon.svg";
+    const auto roots =
+        cl.launch.assetRoots.empty() ? quillory::BuildTreeAssetRoots() : cl.launch.assetRoots;
+    options.iconPath = (roots.front() / "sprites" / "ui" / "app_icon.svg").string();
     if (cl.launch.dpi > 0.0f) options.dpi = cl.launch.dpi;
     options.exitAfterFirstFrame = cl.firstFrameExit;
     // The window first: without a display the player hears one clear sentence, nothing else.
@@ -198,6 +300,9 @@ int RunWindowed(CommandLine& cl) {
         return engine::kNoDisplayExitCode;
     }
 #endif
+    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    std::unique_ptr<engine::SaveFolderLock> lock;
+    if (!ClaimSaveFolder(cl.launch.saveDir, true, lock)) return kAlreadyOpenExitCode;
     engine::Log windowLog;
     std::string error;
     auto window = engine::DesktopWindow::Open(options, windowLog, error);
@@ -205,7 +310,10 @@ int RunWindowed(CommandLine& cl) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return engine::kNoDisplayExitCode;
     }
-    if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
+    engine::DesktopWindow& shown = *window;
+    cl.launch.platformBackend = [&shown](engine::App& app) {
+        return std::make_unique<engine::DesktopBackend>(app, shown);
+    };
     engine::headless::AppSeed seed;
     if (cl.now) {
         seed.clock = std::make_unique<RunningClock>(*cl.now);
@@ -243,6 +351,11 @@ int main(int argc, char** argv) {
     if (cl.scriptHelp) {
         std::fputs(kScriptHelp, stdout);
         return 0;
+    }
+    // An installed game uses the assets installed beside it, never a build tree's.
+    if (char* base = SDL_GetBasePath()) {
+        cl.launch.assetRoots = quillory::InstalledAssetRoots(base);
+        SDL_free(base);
     }
     if (cl.launch.headless) return RunHeadless(cl);
     return RunWindowed(cl);

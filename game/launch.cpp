@@ -5,9 +5,22 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_renderer.h"
+#include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
 #include "game/scenes/scenes.h"
 
 namespace quillory {
+
+std::vector<std::filesystem::path> BuildTreeAssetRoots() {
+    return {QUILLORY_ASSET_DIR, QUILLORY_GENERATED_ASSET_DIR};
+}
+
+std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir) {
+    const auto installed = (binaryDir / ".." / "share" / "quillory" / "assets").lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(installed / "Languages", error)) return {};
+    return {installed};
+}
 
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed) {
     engine::App::Config config;
@@ -18,14 +31,19 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
         config.seeded = true;
     }
     auto app = std::make_unique<engine::App>(std::move(config));
+    const std::vector<std::filesystem::path> roots =
+        options.assetRoots.empty() ? BuildTreeAssetRoots() : options.assetRoots;
     auto& assets = app->Service<engine::Assets>();
-    assets.AddRoot(QUILLORY_ASSET_DIR);
-    assets.AddRoot(QUILLORY_GENERATED_ASSET_DIR);
-    if (!options.saveDir.empty()) app->store().Open(options.saveDir / "save.json");
+    for (const auto& root : roots) assets.AddRoot(root);
+    if (!options.saveDir.empty()) {
+        app->store().Open(options.saveDir / "save.json");
+        engine::App* opened = app.get();
+        MendSavedNumbers(app->store(),
+                         [opened](const std::string& text) { opened->log().Warning(text); });
+    }
 
     auto& audio = app->Service<engine::Audio>();
-    audio.AddRoot(QUILLORY_GENERATED_ASSET_DIR);
-    audio.AddRoot(QUILLORY_ASSET_DIR);
+    for (const auto& root : roots) audio.AddRoot(root);
     auto& platform = app->Service<engine::Platform>();
     if (options.headless) {
         // Nothing leaves a headless run: sounds, links and the background are only logged.
@@ -36,12 +54,22 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
                                   options.dpi > 0.0f ? options.dpi : 160.0f};
         platform.SetBackend(std::make_unique<engine::RecordingBackend>(
             *app, screen, options.deviceLanguage.empty() ? "English" : options.deviceLanguage));
+    } else if (options.platformBackend) {
+        platform.SetBackend(options.platformBackend(*app));
+        // The first frame lays out for the window it will be drawn in, not the canvas's own size.
+        const engine::ScreenInfo screen = platform.screen();
+        app->Service<engine::FrameView>().outputSize = {static_cast<float>(screen.width),
+                                                        static_cast<float>(screen.height)};
     }
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 
     RegisterScenes(*app);
     app->LoadSceneNow(options.scene);
     return app;
+}
+
+void DeclareSavedKeys(engine::headless::ScriptRunner& runner) {
+    for (const char* key : keys::kFloatKeys) runner.DeclareFloatKey(key);
 }
 
 std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
+#include "engine/platform/platform.h"
 #include "engine/testing/headless_session.h"
+#include "engine/testing/script.h"
 
 namespace quillory {
 
@@ -21,10 +25,26 @@ struct LaunchOptions {
     float dpi = 0.0f;  // 0: ask the platform
     std::string scene = "Standard";
     bool headless = false;
+    // The device's own services (the desktop window's), installed before the first scene
+    // loads: its early start-up already asks them for the device language. Unset: the
+    // recording backend.
+    std::function<std::unique_ptr<engine::PlatformBackend>(engine::App&)> platformBackend;
+    // Where the art, texts and sounds are, first match wins; empty: the build tree's folders.
+    std::vector<std::filesystem::path> assetRoots;
 };
+
+// The asset folders of a build tree: the sources' assets/ and the generated ones (sounds).
+std::vector<std::filesystem::path> BuildTreeAssetRoots();
+
+// The assets of an installed game, found from its binary's folder (<prefix>/bin ->
+// <prefix>/share/quillory/assets), so an installed tree can be moved; empty when not installed.
+std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir);
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed);
+
+// Tells the script driver which saved keys the game reads as floats.
+void DeclareSavedKeys(engine::headless::ScriptRunner& runner);
 
 // The game headless, as tests and benchmarks run it: on an emptied save folder, the device
 // clock starting at `now` (YYYY-MM-DDTHH:MM:SS).

@@ -9,6 +9,7 @@ packages=(
   libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tzdata
+  desktop-file-utils appstream dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -50,15 +50,32 @@ std::optional<ClockOffset> ParseClockOffset(std::string_view text) {
 
 Clock::~Clock() = default;
 
-LocalDateTime SystemClock::Now() const {
+ClockReading Clock::Read() const {
+    const int64_t instant = Instant();
+    try {
+        ClockReading reading{instant, LocalTimeAt(instant)};
+        outOfRange_ = false;
+        return reading;
+    } catch (const DateRangeError&) {
+        // Only the two ends of the calendar can be out of range; which one the sign tells.
+        const bool late = instant > 0;
+        const LocalDateTime end =
+            late ? LocalDateTime{{kMaxYear, 12, 31}, 23, 59, 59, 999} : LocalDateTime{};
+        if (!outOfRange_ && warn_) {
+            warn_(std::string("the device clock is ") +
+                  (late ? "past 9999-12-31" : "before 0001-01-01") + "; the game reads it as " +
+                  FormatDate(end.date));
+        }
+        outOfRange_ = true;
+        return {InstantOf(end), end};
+    }
+}
+
+int64_t SystemClock::Instant() const {
     const int64_t now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();
-    return LocalTimeAt(Shifted(now_ms, offset_));
-}
-
-LocalDateTime FakeClock::Now() const {
-    return LocalTimeAt(instant_ms_);
+    return Shifted(now_ms, offset_);
 }
 
 void FakeClock::Advance(double seconds) {

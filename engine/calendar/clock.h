@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/calendar/date.h"
@@ -21,19 +23,42 @@ struct ClockOffset {
 // unit. Days are calendar days; hours, minutes and seconds are real time.
 std::optional<ClockOffset> ParseClockOffset(std::string_view text);
 
-// The device clock as the game sees it: local wall time in the process's time zone (TZ).
+// One look at the device clock: the true instant and the wall time it shows.
+struct ClockReading {
+    int64_t instant_ms = 0;  // milliseconds since 1970-01-01T00:00:00 UTC
+    LocalDateTime local;
+};
+
+// The device clock as the game sees it: the true instant, and the local wall time it shows in
+// the process's time zone (TZ). The wall time alone cannot tell the two passes of an hour that
+// repeats in autumn apart, nor a flight west from a clock turned back; the instant can.
 class Clock {
 public:
     virtual ~Clock();
-    virtual LocalDateTime Now() const = 0;
+    // The true instant, in milliseconds since 1970-01-01T00:00:00 UTC.
+    virtual int64_t Instant() const = 0;
+
+    // The instant and its wall time, held within the calendar's years 1..9999: a device clock
+    // beyond either end reads as that end (9999-12-31T23:59:59.999 or 0001-01-01T00:00:00),
+    // and says so once through the warning handler until it is back within the range.
+    ClockReading Read() const;
+    LocalDateTime Now() const { return Read().local; }
     LocalDate Today() const { return Now().date; }
+
+    void SetWarningHandler(std::function<void(const std::string&)> handler) {
+        warn_ = std::move(handler);
+    }
+
+private:
+    std::function<void(const std::string&)> warn_;
+    mutable bool outOfRange_ = false;
 };
 
 // The system clock moved by a fixed offset, so a player can try the game across days.
 class SystemClock final : public Clock {
 public:
     explicit SystemClock(ClockOffset offset = {}) : offset_(offset) {}
-    LocalDateTime Now() const override;
+    int64_t Instant() const override;
 
 private:
     ClockOffset offset_;
@@ -44,7 +69,7 @@ private:
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(const LocalDateTime& start) { Set(start); }
-    LocalDateTime Now() const override;
+    int64_t Instant() const override { return instant_ms_; }
 
     // Real time passing, as game time does; fractions of a millisecond add up over calls.
     void Advance(double seconds);
@@ -52,6 +77,11 @@ public:
     void Set(const LocalDateTime& now);
     // The player moves the device clock by an offset.
     void Shift(const ClockOffset& offset);
+    // The device at a given instant (a test standing in the second pass of a repeated hour).
+    void SetInstant(int64_t instant_ms) {
+        instant_ms_ = instant_ms;
+        pending_ms_ = 0.0;
+    }
 
 private:
     int64_t instant_ms_ = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/calendar/civil.h"
+
 namespace engine {
 
 namespace {
@@ -69,6 +71,34 @@ std::optional<LocalDateTime> ParseDateTime(std::string_view text) {
     time.date = *date;
     if (!IsValid(time)) return std::nullopt;
     return time;
+}
+
+std::string FormatInstant(int64_t instant_ms) {
+    constexpr int64_t kDayMs = 86'400'000;
+    int64_t days = instant_ms / kDayMs;
+    int64_t rest = instant_ms % kDayMs;
+    if (rest < 0) {
+        rest += kDayMs;
+        --days;
+    }
+    const civil::CivilDay day = civil::CivilFromDays(days);
+    if (day.year < kMinYear || day.year > kMaxYear)
+        throw DateRangeError("instant outside UTC years 1..9999");
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ",
+                  static_cast<int>(day.year), day.month, day.day,
+                  static_cast<int>(rest / 3'600'000), static_cast<int>(rest / 60'000 % 60),
+                  static_cast<int>(rest / 1000 % 60), static_cast<int>(rest % 1000));
+    return text;
+}
+
+std::optional<int64_t> ParseInstant(std::string_view text) {
+    if (text.size() != 24 || text[19] != '.' || text[23] != 'Z') return std::nullopt;
+    const std::optional<LocalDateTime> time = ParseDateTime(text.substr(0, 19));
+    int ms = 0;
+    if (!time || !ReadDigits(text, 20, 3, ms)) return std::nullopt;
+    const int64_t days = civil::DaysFromCivil(time->date.year, time->date.month, time->date.day);
+    return ((days * 24 + time->hour) * 60 + time->minute) * 60'000 + time->second * 1000 + ms;
 }
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {

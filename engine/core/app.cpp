@@ -18,6 +18,7 @@ App::App(Config config)
     if (!clock_) clock_ = std::make_unique<SystemClock>();
     if (!store_) store_ = std::make_unique<Store>();
     store_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
+    clock_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
     log_.AddListener([this](Log::Level level, const std::string& text) {
         if (level == Log::Level::Warning) events_->Add("warning: " + text);
     });
@@ -269,7 +270,11 @@ void App::EndOfFrame() {
             TreeChanged();
         }
     }
-    if (pendingScene_) LoadSceneNow(*pendingScene_);
+    if (pendingScene_) {
+        // A copy: the load clears pendingScene_ while it still uses the name.
+        const std::string next = *pendingScene_;
+        LoadSceneNow(next);
+    }
     // What was destroyed is let go of now, not when the lists are next made.
     if (callOrderStale_) {
         updateOrder_.clear();

@@ -149,8 +149,32 @@ Sprite Assets::LoadSprite(const std::string& path) {
     return sprites_.emplace(path, std::move(data)).first->second;
 }
 
+namespace {
+
+// A grey card with a cross: plainly not part of the art, yet visible on both themes.
+constexpr char kPlaceholderSvg[] =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' height='100'>"
+    "<rect x='4' y='4' width='92' height='92' rx='10' fill='#c8c8c8' stroke='#6e6e6e' "
+    "stroke-width='6'/>"
+    "<path d='M28 28 L72 72 M72 28 L28 72' stroke='#6e6e6e' stroke-width='8' "
+    "stroke-linecap='round'/></svg>";
+
+}  // namespace
+
+Sprite Assets::Placeholder() const {
+    auto data = std::make_shared<SpriteData>();
+    data->path = kPlaceholderSpritePath;
+    data->width = 100;
+    data->height = 100;
+    return data;
+}
+
 SDL_Surface* Assets::Rasterise(const std::string& path, int width, int height) const {
-    auto bytes = LoadBytes(path);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (path == kPlaceholderSpritePath)
+        bytes.emplace(kPlaceholderSvg, kPlaceholderSvg + sizeof kPlaceholderSvg - 1);
+    else
+        bytes = LoadBytes(path);
     if (!bytes || bytes->empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw) return nullptr;

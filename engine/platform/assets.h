@@ -38,6 +38,11 @@ public:
     // PNG's pixels). A missing or unreadable file gives nullptr and one warning per path.
     Sprite LoadSprite(const std::string& path);
 
+    // A new handle on the engine's own "missing picture" image, for art that could not be
+    // loaded. Every call gives another handle, so two placeholders are never the same image
+    // and a series with gaps cannot seem to end early.
+    Sprite Placeholder() const;
+
     // Alpha (0..1) of the sprite at a point given as a fraction of its width and height from
     // its top left; 0 outside. Read from the sprite's own pixels, rasterised once at a modest
     // size and kept, so hit tests stay cheap.
@@ -61,6 +66,9 @@ private:
     std::unordered_set<std::string> missing_;
     std::unordered_map<std::string, AlphaMask> masks_;
 };
+
+// The asset path placeholders draw from; no file of the game has it.
+inline constexpr const char* kPlaceholderSpritePath = "engine:placeholder.svg";
 
 // True for paths the loaders rasterise as vector pictures.
 bool IsSvgPath(const std::string& path);

@@ -16,6 +16,36 @@ constexpr std::size_t kCachedLayouts = 512;
 // Of those, layouts that no label holds any longer (a countdown's past seconds).
 constexpr std::size_t kOrphansKept = 32;
 
+// What one block may ask of a renderer. Textures wider or taller than this fail on many GPUs
+// and overflow the software renderer's scaling, so a line never grows wider (an over-long
+// word breaks where it must) and lines past this height are left out. A label's text is
+// laid out up to kMaxLayoutBytes, far more than any label shows.
+constexpr float kMaxBlockPixels = 8192.0f;
+constexpr std::size_t kMaxLayoutBytes = 4096;
+
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+// Keeps the first kMaxLayoutBytes of the spans' text, cut between characters, with an
+// ellipsis where it was cut.
+void CutToLayoutLimit(std::vector<StyledSpan>& spans) {
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        std::string& text = spans[i].text;
+        if (used + text.size() <= kMaxLayoutBytes) {
+            used += text.size();
+            continue;
+        }
+        std::size_t keep = kMaxLayoutBytes - used;
+        while (keep > 0 && IsUtf8Continuation(text[keep])) --keep;
+        text.resize(keep);
+        text += "\u2026";
+        spans.resize(i + 1);
+        return;
+    }
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
@@ -189,7 +219,9 @@ std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {
     const std::vector<StyledSpan> spans =
         request.richText ? ParseRichText(request.text, request.fontSize, request.style)
                          : std::vector<StyledSpan>{{request.text, request.fontSize, request.style}};
-    const std::vector<Piece> pieces = Pieces(spans, request.scale);
+    std::vector<StyledSpan> kept = spans;
+    CutToLayoutLimit(kept);
+    const std::vector<Piece> pieces = Pieces(kept, request.scale);
     const float wrap = request.wrapWidth > 0 ? request.wrapWidth * request.scale : 0.0f;
 
     std::vector<std::vector<Item>> lines(1);
@@ -228,8 +260,31 @@ std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {
         }
         spaces.clear();
         spacesWidth = 0.0f;
-        for (std::size_t k = i; k < end; ++k) Append(lines.back(), pieces[k]);
-        lineWidth += wordWidth;
+        if (lineWidth + wordWidth <= kMaxBlockPixels) {
+            for (std::size_t k = i; k < end; ++k) Append(lines.back(), pieces[k]);
+            lineWidth += wordWidth;
+        } else {
+            // Too wide for any texture: the word goes on character by character, starting a
+            // new line wherever the next character would pass the limit.
+            for (std::size_t k = i; k < end; ++k) {
+                const std::string& text = pieces[k].text;
+                for (std::size_t c = 0; c < text.size();) {
+                    std::size_t next = c + 1;
+                    while (next < text.size() && IsUtf8Continuation(text[next])) ++next;
+                    Piece character = pieces[k];
+                    character.text = text.substr(c, next - c);
+                    const float width =
+                        measure.Width(character.text, character.px, character.style);
+                    if (lineWidth + width > kMaxBlockPixels && !lines.back().empty()) {
+                        lines.emplace_back();
+                        lineWidth = 0.0f;
+                    }
+                    Append(lines.back(), character);
+                    lineWidth += width;
+                    c = next;
+                }
+            }
+        }
         i = end;
     }
     // Spaces typed at the very end stay, so a caret after them moves as the player expects.
@@ -239,6 +294,7 @@ std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {
     float top = 0.0f;
     float widest = 0.0f;
     for (std::size_t li = 0; li < lines.size(); ++li) {
+        if (li > 0 && top >= kMaxBlockPixels) break;  // no taller than a texture may be
         TextLine line;
         line.top = top;
         int ascent = 0;
@@ -274,6 +330,7 @@ std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {
         block->lines.push_back(line);
         top += line.height * (li + 1 < lines.size() ? request.lineSpacing : 1.0f);
     }
+    top = std::min(top, kMaxBlockPixels);
     const float factor = request.align == HorizontalAlign::Left     ? 0.0f
                          : request.align == HorizontalAlign::Center ? 0.5f
                                                                     : 1.0f;

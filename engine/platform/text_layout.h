@@ -73,8 +73,10 @@ public:
 };
 
 // Lays out text with the game's fonts and keeps recent layouts, an App service. Words are
-// never split: a line breaks at spaces, at "\n", or after a word wider than the wrap width.
-// Runs of different sizes on one line share one baseline.
+// not split: a line breaks at spaces, at "\n", or after a word wider than the wrap width.
+// Runs of different sizes on one line share one baseline. No block asks for a texture the
+// renderers cannot make: a word wider than 8192 pixels breaks between characters, lines
+// past 8192 pixels of height are left out, and text past 4096 bytes is cut with an ellipsis.
 class TextEngine {
 public:
     explicit TextEngine(App& app);

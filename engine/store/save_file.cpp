@@ -1,6 +1,7 @@
 #include "engine/store/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,13 +80,40 @@ std::string LocalTimeStamp() {
     return stamp;
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISLNK(mode)) return "a link";
+    return "not a regular file";
+}
+
 }  // namespace
 
 ReadResult Read(const std::filesystem::path& file, std::string& text, std::string& error) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Only a regular file is a save: a pipe would block the start for ever, a device could
+    // read without end. Look before opening, and open without blocking or following a link,
+    // so nothing put there between the look and the open can block either.
+    struct stat seen {};
+    if (::lstat(file.c_str(), &seen) != 0) {
+        if (errno == ENOENT) return ReadResult::Absent;
+        error = Describe("cannot look at", file, errno);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        error = file.string() + " is " + KindOf(seen.st_mode);
+        return ReadResult::Failed;
+    }
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (fd.get() < 0) {
         if (errno == ENOENT) return ReadResult::Absent;
         error = Describe("cannot open", file, errno);
+        return ReadResult::Failed;
+    }
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        error = file.string() + " is " + KindOf(opened.st_mode);
         return ReadResult::Failed;
     }
     text.clear();
@@ -122,6 +150,14 @@ std::optional<std::string> WriteAtomically(const std::filesystem::path& file,
         return Describe("cannot rename over", file, error);
     }
     return SyncFolder(folder);
+}
+
+std::filesystem::path ThroughLink(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(file, ec)) return file;
+    const std::filesystem::path target = std::filesystem::canonical(file, ec);
+    if (ec || !std::filesystem::is_regular_file(target, ec)) return file;
+    return target;
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,

@@ -1,5 +1,6 @@
 #include "engine/store/save_format.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,36 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFormatName = "quillory-save";
+
+// A save is flat: the file, its values, one typed value. Deeper text is no save of this game,
+// and refusing it before parsing keeps every later step (and its warning) shallow.
+constexpr int kMaxNesting = 8;
+// How much of a bad value a warning quotes.
+constexpr std::size_t kExcerptBytes = 60;
+
+// The deepest nesting of arrays and objects in a JSON text, stopping once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 uint32_t BitsOf(float value) {
     uint32_t bits;
@@ -120,12 +151,36 @@ std::string EncodeSave(const StoreValues& values) {
     return out;
 }
 
+std::string Excerpt(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (out.size() >= maxBytes) {
+            out += "...";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
 bool DecodeSave(std::string_view text, StoreValues& values, std::string& error) {
+    if (NestingDepth(text, kMaxNesting) > kMaxNesting) {
+        error = "nested more than " + std::to_string(kMaxNesting) + " levels deep";
+        return false;
+    }
     json parsed;
     try {
         parsed = json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {
-        error = std::string("not JSON: ") + e.what();
+        // The parser quotes what it last read, which may be long or not even text.
+        error = "not JSON: " + Excerpt(e.what(), 2 * kExcerptBytes);
         return false;
     }
     const json& file = parsed;
@@ -153,8 +208,9 @@ bool DecodeSave(std::string_view text, StoreValues& values, std::string& error) 
     for (const auto& [key, typed] : encoded_values->items()) {
         StoreValue value;
         if (!DecodeValue(typed, value)) {
-            error = "value of \"" + key + "\" is not a typed value: " +
-                    typed.dump(-1, ' ', false, json::error_handler_t::replace);
+            error =
+                "value of \"" + Excerpt(key, kExcerptBytes) + "\" is not a typed value: " +
+                Excerpt(typed.dump(-1, ' ', false, json::error_handler_t::replace), kExcerptBytes);
             return false;
         }
         decoded.emplace(key, std::move(value));

@@ -21,6 +21,12 @@ std::string EncodeSave(const StoreValues& values);
 
 // Fills `values` and returns true, or returns false with the reason in `error`. A file from a
 // newer version of the game is unreadable here, so it is never rewritten in the old format.
+// A file nested deeper than a save ever is counts as damaged. Reasons quote at most a short
+// excerpt of the file, with bytes outside printable ASCII written as \xNN.
 bool DecodeSave(std::string_view text, StoreValues& values, std::string& error);
+
+// At most about `maxBytes` of `text`, printable ASCII as it is and every other byte (and the
+// backslash) as \xNN, with "..." when cut: safe to put in a log line.
+std::string Excerpt(std::string_view text, std::size_t maxBytes);
 
 }  // namespace engine

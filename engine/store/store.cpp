@@ -40,9 +40,12 @@ void Store::Open(std::filesystem::path file) {
     last_attempt_.reset();
     last_failure_.clear();
 
+    // A link to a save is followed for reading and writing alike; a link to anything else
+    // fails to read below like any damaged file and is itself kept aside.
+    real_ = save_file::ThroughLink(file_);
     std::string text;
     std::string error;
-    switch (save_file::Read(file_, text, error)) {
+    switch (save_file::Read(real_, text, error)) {
         case save_file::ReadResult::Absent:
             return;
         case save_file::ReadResult::Read:
@@ -52,7 +55,7 @@ void Store::Open(std::filesystem::path file) {
             break;
     }
     std::string move_error;
-    if (const auto aside = save_file::MoveAside(file_, move_error)) {
+    if (const auto aside = save_file::MoveAside(real_, move_error)) {
         Warn("save file " + file_.string() + " could not be read (" + error + "); kept as " +
              aside->filename().string() + ", starting with a fresh save");
     } else {
@@ -127,7 +130,7 @@ bool Store::Flush() {
 }
 
 void Store::Write() {
-    const std::optional<std::string> error = save_file::WriteAtomically(file_, EncodeSave(values_));
+    const std::optional<std::string> error = save_file::WriteAtomically(real_, EncodeSave(values_));
     if (!error) {
         dirty_ = false;
         ++writes_;

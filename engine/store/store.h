@@ -38,6 +38,10 @@ public:
     // store starts empty with a warning. Should even the rename fail, the file is left alone
     // and nothing is saved this session. Changes not yet written to an earlier file are
     // dropped. Until Open is called the store is in memory only.
+    //
+    // Only a regular file is read (a pipe or device there never blocks the start; it counts as
+    // unreadable). When `file` is a link to a regular file, the save is read from and written
+    // to that target, and the link stays; a link to anything else is unreadable.
     void Open(std::filesystem::path file);
     const std::filesystem::path& file() const { return file_; }
 
@@ -79,6 +83,7 @@ private:
 
     StoreValues values_;
     std::filesystem::path file_;
+    std::filesystem::path real_;  // file_, or the file a link at file_ points to
     WarningHandler on_warning_;
     bool dirty_ = false;
     bool writable_ = false;

@@ -10,7 +10,7 @@ namespace {
 class ClockView final : public Clock {
 public:
     explicit ClockView(const Clock& clock) : clock_(clock) {}
-    LocalDateTime Now() const override { return clock_.Now(); }
+    int64_t Instant() const override { return clock_.Instant(); }
 
 private:
     const Clock& clock_;

@@ -1,8 +1,11 @@
 #include "engine/testing/script.h"
 
+#include "engine/calendar/local_time.h"
+
 #include <cmath>
 #include <cstdio>
 #include <istream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -65,6 +68,49 @@ int ToInt(const std::string& text) {
     return *value;
 }
 
+// The length of a valid UTF-8 sequence at `i`, or 0 when the byte there starts none.
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    if (c < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf;  // the second byte's range
+    if (c >= 0xc2 && c <= 0xdf) {
+        length = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        length = 3;
+        if (c == 0xe0) low = 0xa0;
+        if (c == 0xed) high = 0x9f;  // no surrogates
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        length = 4;
+        if (c == 0xf0) low = 0x90;
+        if (c == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xbf) return 0;
+    return length;
+}
+
+// Every text inside a JSON value made safe to dump.
+void EscapeStrings(nlohmann::json& value) {
+    if (value.is_string()) {
+        value = EscapeInvalidUtf8(value.get_ref<const std::string&>());
+    } else if (value.is_array()) {
+        for (auto& item : value) EscapeStrings(item);
+    } else if (value.is_object()) {
+        nlohmann::json escaped = nlohmann::json::object();
+        for (auto& [key, item] : value.items()) {
+            EscapeStrings(item);
+            escaped[EscapeInvalidUtf8(key)] = std::move(item);
+        }
+        value = std::move(escaped);
+    }
+}
+
 double ToNumber(const std::string& text) {
     std::size_t used = 0;
     double value = 0;
@@ -113,6 +159,50 @@ std::optional<StoreValue> Stored(Store& store, const std::string& key) {
 
 }  // namespace
 
+double FiniteNumber(const std::string& text) {
+    const double value = ToNumber(text);
+    if (!std::isfinite(value)) throw ScriptError("not a finite number: " + text);
+    return value;
+}
+
+int FramesForSeconds(const std::string& text) {
+    const double seconds = ToNumber(text);
+    const double frames = seconds / HeadlessSession::kFrameTime;
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw ScriptError("wants a time in seconds of 0 or more, not " + text);
+    if (frames + 0.5 >= static_cast<double>(std::numeric_limits<int>::max()))
+        throw ScriptError(
+            text + " seconds is more than one line can run (" +
+            std::to_string(static_cast<long long>(std::numeric_limits<int>::max() *
+                                                  double{HeadlessSession::kFrameTime})) +
+            " s); move the device clock with clock +Nd instead");
+    return static_cast<int>(std::lround(frames));
+}
+
+std::string EscapeInvalidUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x",
+                          static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+            out += escaped;
+            ++i;
+        } else {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string DumpJson(nlohmann::json value) {
+    EscapeStrings(value);
+    return value.dump(2);
+}
+
 ScriptRunner::ScriptRunner(HeadlessSession& session, std::ostream& out, std::ostream& err)
     : session_(session), out_(out), err_(err) {
     RegisterBuiltins();
@@ -148,9 +238,15 @@ int ScriptRunner::Run(std::istream& script, const std::string& name) {
         try {
             RunLine(line);
         } catch (const std::exception& e) {
-            err_ << name << ":" << number << ": " << line << "\n  " << e.what() << "\n";
+            err_ << name << ":" << number << ": " << EscapeInvalidUtf8(line) << "\n  "
+                 << EscapeInvalidUtf8(e.what()) << "\n";
             return 1;
         }
+    }
+    // A script that could not be read (a folder, a read error) has not passed.
+    if (script.bad() || (!script.eof() && script.fail())) {
+        err_ << name << ":" << number + 1 << ": cannot be read\n";
+        return 1;
     }
     return 0;
 }
@@ -158,12 +254,17 @@ int ScriptRunner::Run(std::istream& script, const std::string& name) {
 void ScriptRunner::RegisterBuiltins() {
     Register("frames", [](ScriptRunner& r, const auto& a) {
         if (a.size() != 1) throw ScriptError("frames N");
-        r.session().Frames(ToInt(a[0]));
+        const int count = ToInt(a[0]);
+        if (count < 0) throw ScriptError("frames wants a count of 0 or more, not " + a[0]);
+        r.session().Frames(count);
     });
     Register("wait", [](ScriptRunner& r, const auto& a) {
         if (a.size() != 1) throw ScriptError("wait SECONDS");
-        const double seconds = ToNumber(a[0]);
-        r.session().Frames(static_cast<int>(std::lround(seconds / HeadlessSession::kFrameTime)));
+        try {
+            r.session().Frames(FramesForSeconds(a[0]));
+        } catch (const ScriptError& e) {
+            throw ScriptError(std::string("wait ") + e.what());
+        }
     });
     Register("clock", [](ScriptRunner& r, const auto& a) {
         if (a.size() == 2 && a[0] == "set") {
@@ -173,6 +274,17 @@ void ScriptRunner::RegisterBuiltins() {
         } else if (a.size() == 1) {
             auto offset = ParseClockOffset(a[0]);
             if (!offset) throw ScriptError("not a clock offset: " + a[0]);
+            // Tried on a copy first: a clock moved past the calendar would only be held at its
+            // end, and the script would go on testing something else than it says.
+            FakeClock trial = r.session().clock();
+            try {
+                trial.Shift(*offset);
+                (void)LocalTimeAt(trial.Instant());
+            } catch (const DateRangeError&) {
+                throw ScriptError(
+                    "clock " + a[0] + " moves the clock outside the calendar (years " +
+                    std::to_string(kMinYear) + " to " + std::to_string(kMaxYear) + ")");
+            }
             r.session().clock().Shift(*offset);
         } else {
             throw ScriptError("clock set YYYY-MM-DDTHH:MM:SS | clock +3d");
@@ -183,8 +295,14 @@ void ScriptRunner::RegisterBuiltins() {
     Register("restart", [](ScriptRunner& r, const auto&) { r.session().Restart(); });
     Register("set pref", [](ScriptRunner& r, const auto& a) {
         auto [key, text] = KeyAndValue(a);
-        const StoreValue value = ParseLiteral(text);
+        StoreValue value = ParseLiteral(text);
         Store& store = r.session().app().store();
+        const auto stored = Stored(store, key);
+        if (r.floatKeys_.count(key) || (stored && std::holds_alternative<float>(*stored))) {
+            if (std::holds_alternative<std::string>(value))
+                throw ScriptError("pref " + key + " is read as a number, not the text " + text);
+            if (auto* i = std::get_if<int32_t>(&value)) value = static_cast<float>(*i);
+        }
         if (auto* i = std::get_if<int32_t>(&value))
             store.SetInt(key, *i);
         else if (auto* f = std::get_if<float>(&value))
@@ -208,7 +326,11 @@ void ScriptRunner::RegisterBuiltins() {
         if (auto* i = std::get_if<int32_t>(&actual)) {
             same = std::holds_alternative<int32_t>(wanted) && std::get<int32_t>(wanted) == *i;
         } else if (auto* f = std::get_if<float>(&actual)) {
-            if (!Quoted(text)) same = static_cast<float>(ToNumber(text)) == *f;
+            // NaN equals nothing, not even itself; "= nan" asks whether the value is one.
+            if (!Quoted(text)) {
+                const float expected = static_cast<float>(ToNumber(text));
+                same = expected == *f || (std::isnan(expected) && std::isnan(*f));
+            }
         } else {
             same = Quoted(text) && std::get<std::string>(actual) == Unquote(text);
         }
@@ -244,10 +366,10 @@ void ScriptRunner::RegisterBuiltins() {
     Register("dump prefs", [](ScriptRunner& r, const auto&) {
         nlohmann::json prefs = nlohmann::json::object();
         for (auto& [key, value] : r.session().app().store().Snapshot()) prefs[key] = ToJson(value);
-        r.out() << prefs.dump(2) << "\n";
+        r.out() << DumpJson(std::move(prefs)) << "\n";
     });
     Register("dump events", [](ScriptRunner& r, const auto&) {
-        r.out() << nlohmann::json(r.session().events().lines()).dump(2) << "\n";
+        r.out() << DumpJson(nlohmann::json(r.session().events().lines())) << "\n";
     });
 }
 

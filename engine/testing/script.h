@@ -3,6 +3,8 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <set>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,20 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A finite number as a script line writes it ("12", "-3.5", "1e2"); throws ScriptError
+// naming the text for anything else, NaN and infinities included.
+double FiniteNumber(const std::string& text);
+
+// Game time given in seconds as a count of 1/60 s frames, rounded to the nearest frame. Throws
+// ScriptError unless it is a finite number of seconds from 0 to what one line may run (the
+// frames of an int).
+int FramesForSeconds(const std::string& seconds);
+
+// A text as JSON can carry it: valid UTF-8 stays, every byte that is not is written \xNN.
+std::string EscapeInvalidUtf8(const std::string& text);
+// The JSON text that dump commands print, indented, its texts passed through EscapeInvalidUtf8.
+std::string DumpJson(nlohmann::json value);
 
 // Runs driver scripts: one command per line, '#' starts a comment. The first failing line
 // ends the run with status 1 and is named on standard error.
@@ -37,6 +53,11 @@ public:
     HeadlessSession& session() { return session_; }
     std::ostream& out() { return out_; }
 
+    // A key the game reads as a float: "set pref KEY = 4" stores 4.0 there, as the game would
+    // have written it, and a text for it fails the line. A key the store already holds as a
+    // float is treated so too.
+    void DeclareFloatKey(std::string key) { floatKeys_.insert(std::move(key)); }
+
 private:
     void RegisterBuiltins();
 
@@ -44,6 +65,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::map<std::string, Command> commands_;
+    std::set<std::string> floatKeys_;
     std::size_t eventCursor_ = 0;  // entries before it were passed by an earlier expect event
 };
 

@@ -59,6 +59,16 @@ GameObject& Resolve(App& app, const std::string& word) {
     return *found;
 }
 
+// A coordinate or a count of wheel steps: far beyond the canvas is allowed, beyond what the
+// hit test can turn into pixels is not.
+float Bounded(const std::string& text) {
+    constexpr double kLimit = 1e6;
+    const double value = FiniteNumber(text);
+    if (value < -kLimit || value > kLimit)
+        throw ScriptError(text + " is beyond " + std::to_string(static_cast<int>(kLimit)));
+    return static_cast<float>(value);
+}
+
 bool ParseBool(const std::string& text) {
     if (text == "true") return true;
     if (text == "false") return false;
@@ -77,12 +87,29 @@ Vec2 TouchPoint(App& app, GameObject& object) {
     auto* rect = object.GetComponent<RectTransform>();
     Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas) throw ScriptError(object.name() + " is not on a canvas");
+    canvas->Collect();  // lays the canvas out, as a frame's drawing or hit test would
     const Rect r = rect->CanvasRect();
     const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     GameObject* hit = app.Service<EventSystem>().RaycastTop(centre);
     if (hit != &object && !(hit && hit->IsChildOf(object)))
         throw ScriptError("tapping " + object.name() + " hits " + (hit ? hit->name() : "nothing"));
     return canvas->CanvasToPixels(centre);
+}
+
+// A point of the object's own rectangle, dx and dy canvas units from its centre along its own
+// axes (its rotation and scale followed, y up), in output pixels. Nothing checks what is hit
+// there: this is how a test taps a transparent corner of a picture.
+Vec2 OffsetPoint(GameObject& object, Vec2 offset) {
+    if (!object.activeInHierarchy()) throw ScriptError(object.name() + " is not active");
+    auto* rect = object.GetComponent<RectTransform>();
+    Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas) throw ScriptError(object.name() + " is not on a canvas");
+    canvas->Collect();
+    const Placement placement = rect->placement();
+    const Rect local = placement.LocalRect();
+    const Vec2 centre{local.x + local.w * 0.5f, local.y + local.h * 0.5f};
+    const Vec2 at = placement.ToCanvas({centre.x + offset.x, centre.y + offset.y});
+    return canvas->CanvasToPixels(canvas->PointToSpace(at));
 }
 
 Vec2 CanvasPointToPixels(App& app, Vec2 point) {
@@ -125,24 +152,34 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
         r.session().Frame();
     };
     runner.Register("tap", [press, release](ScriptRunner& r, const auto& a) {
-        if (a.size() != 1) throw ScriptError("tap OBJ");
-        press(r, TouchPoint(r.session().app(), Resolve(r.session().app(), a[0])));
+        if (a.size() != 1 && a.size() != 3) throw ScriptError("tap OBJ [DX DY]");
+        App& app = r.session().app();
+        GameObject& object = Resolve(app, a[0]);
+        press(r, a.size() == 1 ? TouchPoint(app, object)
+                               : OffsetPoint(object, {std::stof(a[1]), std::stof(a[2])}));
         release(r);
     });
     runner.Register("hold", [press](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("hold OBJ SECONDS");
+        int frames = 0;
+        try {
+            frames = FramesForSeconds(a[1]);
+        } catch (const ScriptError& e) {
+            throw ScriptError(std::string("hold ") + e.what());
+        }
         press(r, TouchPoint(r.session().app(), Resolve(r.session().app(), a[0])));
-        const double seconds = std::stod(a[1]);
-        r.session().Frames(static_cast<int>(seconds / HeadlessSession::kFrameTime + 0.5) - 1);
+        // The press itself took one frame.
+        r.session().Frames(frames - 1);
     });
     runner.Register("release", [release](ScriptRunner& r, const auto&) { release(r); });
     runner.Register("wheel", [driver](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("wheel OBJ STEPS");
+        const float steps = Bounded(a[1]);
         App& app = r.session().app();
         driver->mouse = TouchPoint(app, Resolve(app, a[0]));
         auto& input = app.Service<Input>();
         input.OnMouseMove(driver->mouse);
-        input.OnWheel(std::stof(a[1]));
+        input.OnWheel(steps);
         r.session().Frame();
     });
     runner.Register("touch", [driver](ScriptRunner& r, const auto& a) {
@@ -158,7 +195,8 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
     runner.Register("tap-at", [press, release](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("tap-at X Y");
-        press(r, CanvasPointToPixels(r.session().app(), {std::stof(a[0]), std::stof(a[1])}));
+        const Vec2 point{Bounded(a[0]), Bounded(a[1])};
+        press(r, CanvasPointToPixels(r.session().app(), point));
         release(r);
     });
     runner.Register("type", [](ScriptRunner& r, const auto& a) {
@@ -222,7 +260,7 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
                               (selectable->IsInteractable() ? "" : "not ") + "interactable");
     });
     runner.Register("dump ui", [](ScriptRunner& r, const auto&) {
-        r.out() << DumpUi(r.session().app()).dump(2) << "\n";
+        r.out() << DumpJson(DumpUi(r.session().app())) << "\n";
     });
 }
 

@@ -1,15 +1,44 @@
 #include "game/core/button_script.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/anim/animation.h"
+#include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
+#include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
 #include "game/core/thing.h"
-#include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
+
+namespace {
+
+// The local date went back while the true instant did not: the device changed its time zone
+// westward (a traveller), and the player turned nothing back. Saves from before the instant
+// was kept cannot tell, and count as a clock turned back.
+bool MovedWest(engine::Store& store, const engine::ClockReading& now) {
+    const auto checked = engine::ParseInstant(store.GetString(keys::kLastDayInstant));
+    return checked && now.instant_ms >= *checked;
+}
+
+// Days credited on top of the unspent ones; a count beyond int32 stays at its largest value.
+std::int32_t Credited(std::int64_t days, std::int32_t unspent) {
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(days + unspent, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void StoreLastDay(engine::Store& store, const engine::ClockReading& now) {
+    store.SetString(keys::kLastDay, engine::FormatDate(now.local.date));
+    store.SetString(keys::kLastDayInstant, engine::FormatInstant(now.instant_ms));
+}
 
 void ButtonScript::Start() {
     auto& store = app().store();
@@ -17,7 +46,7 @@ void ButtonScript::Start() {
     daysSinceLast = store.GetInt(keys::kDaysSinceLast);
     btn = gameObject().GetComponent<engine::Button>();
     pulse_ = gameObject().GetComponent<engine::Animation>();
-    uic = app().FindObjectOfType<UIController>();
+    uic = app().FindObjectOfType<MainScreen>();
     firstTime = store.GetInt(keys::kFirstTime);
     if (firstTime == 0) btn->SetInteractable(false);
 }
@@ -30,11 +59,13 @@ void ButtonScript::UpgradeThing() {
 
 void ButtonScript::CheckDay() {
     auto& store = app().store();
-    const engine::LocalDateTime now = app().clock().Now();
-    const engine::LocalDate today = now.date;
+    const engine::ClockReading now = app().clock().Read();
+    const engine::LocalDate today = now.local.date;
     // A new day is the next thing to look for; a resting screen needs no frame before it.
-    const engine::LocalDateTime midnight{engine::AddDays(today, 1), 0, 0, 0, 0};
-    app().WakeIn(static_cast<double>(engine::MillisecondsBetween(now, midnight)) / 1000.0 + 0.002);
+    if (today < engine::LocalDate{engine::kMaxYear, 12, 31}) {
+        const std::int64_t midnight = engine::InstantOf({engine::AddDays(today, 1), 0, 0, 0, 0});
+        app().WakeIn(static_cast<double>(midnight - now.instant_ms) / 1000.0 + 0.002);
+    }
     const std::string todayText = engine::FormatDate(today);
     if (todayText == store.GetString(keys::kLastDay)) return;
 
@@ -43,7 +74,10 @@ void ButtonScript::CheckDay() {
         const auto last = engine::ParseDate(store.GetString(keys::kLastDay));
         if (!last) throw std::invalid_argument("no date");
         if (*last < today) {
-            daysSinceLast = engine::DaysBetween(*last, today) + store.GetInt(keys::kDaysSinceLast);
+            daysSinceLast =
+                Credited(engine::DaysBetween(*last, today), store.GetInt(keys::kDaysSinceLast));
+        } else if (today < *last && MovedWest(store, now)) {
+            daysSinceLast = store.GetInt(keys::kDaysSinceLast);
         } else if (today < *last && store.GetInt(keys::kThingComplete) == 0) {
             if (store.GetInt(keys::kTimesButtonPressed) == 0 &&
                 store.GetInt(keys::kDaysSinceLast) == 1) {
@@ -63,7 +97,7 @@ void ButtonScript::CheckDay() {
         keep = false;
     }
     if (!keep) daysSinceLast = 1;
-    store.SetString(keys::kLastDay, todayText);
+    StoreLastDay(store, now);
     store.SetInt(keys::kDaysSinceLast, daysSinceLast);
 }
 

@@ -12,7 +12,9 @@ inline constexpr const char* kTimesButtonPressed = "timesButtonPressed";  // I e
 inline constexpr const char* kN = "n";                                    // F stage shown, from 1
 inline constexpr const char* kThingComplete = "thingComplete";            // I 1 once complete
 inline constexpr const char* kDaysSinceLast = "daysSinceLast";            // I unspent dots
-inline constexpr const char* kLastDay = "lastDay";        // T day dots were credited
+inline constexpr const char* kLastDay = "lastDay";  // T day dots were credited
+// T the instant (UTC) lastDay was last written, to tell a flight west from a clock turned back
+inline constexpr const char* kLastDayInstant = "lastDayInstant";
 inline constexpr const char* kFinishDate = "finishDate";  // T today + entered days
 
 // Settings and screen state.
@@ -32,5 +34,8 @@ inline constexpr const char* kNotificationDotHighScore = "notificationDotHighSco
 inline constexpr const char* kResettedCompleteThing = "resettedCompleteThing";              // I
 inline constexpr const char* kResetAllAchievementAchieved = "resetAllAchievementAchieved";  // I
 inline constexpr const char* kShared = "shared";  // I share sheet opened
+
+// The keys the game reads as floats (every other number is an int).
+inline constexpr const char* kFloatKeys[] = {kN};
 
 }  // namespace quillory::keys

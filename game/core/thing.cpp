@@ -1,5 +1,9 @@
 #include "game/core/thing.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "engine/anim/animation.h"
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
@@ -8,9 +12,11 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/button_script.h"
+#include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
 #include "game/core/thing_container.h"
-#include "game/mainscreen/ui_controller.h"
+#include "game/core/thing_kinds.h"
 
 namespace quillory {
 
@@ -19,7 +25,8 @@ constexpr const char* kStandardClip = "ThingStandard";
 }
 
 bool PressAdvances(std::int32_t presses, std::int32_t days, float stage, std::size_t spriteCount) {
-    const float pace = static_cast<float>(presses) / static_cast<float>(days + 1);
+    // D + 1 is formed wide: a saved wait at the int maximum must not wrap.
+    const float pace = static_cast<float>(presses) / static_cast<float>(std::int64_t{days} + 1);
     const float needed = stage / static_cast<float>(static_cast<int>(spriteCount) - 1);
     return pace >= needed;
 }
@@ -29,7 +36,7 @@ void Thing::Start() {
     days = store.GetInt(keys::kDays);
     timesButtonPressed = store.GetInt(keys::kTimesButtonPressed);
     thingComplete = store.GetInt(keys::kThingComplete);
-    uic = app().FindObjectOfType<UIController>();
+    uic = app().FindObjectOfType<MainScreen>();
     thingCtn = app().FindObjectOfType<ThingContainer>();
     if (store.GetInt(keys::kFirstTime) != 0) {
         n = store.GetFloat(keys::kN);
@@ -37,15 +44,14 @@ void Thing::Start() {
         n = 1.0f;
         store.SetFloat(keys::kN, 1.0f);
     }
-    const std::string kind = store.GetString(keys::kCurrentThing);
-    if (kind.empty() || kind == "heart") {
-        sprites = store.GetInt(keys::kDarkmode) == 1 ? thingCtn->heartDark : thingCtn->heart;
-        store.SetString(keys::kCurrentThing, "heart");
-    } else if (const auto* set = thingCtn->SetForKind(kind)) {
-        sprites = *set;
-        store.SetString(keys::kCurrentThing, kind);
+    // An unknown kind keeps the series the scene put on the Thing and stores nothing.
+    const std::string stored = store.GetString(keys::kCurrentThing);
+    if (const ThingKind* kind = stored.empty() ? &DefaultThingKind() : FindThingKind(stored)) {
+        sprites = kind->SpritesIn(*thingCtn, store.GetInt(keys::kDarkmode) == 1);
+        store.SetString(keys::kCurrentThing, std::string(kind->name));
     }
     AdjustThingSize();
+    KeepStageInSet();
     ShowStage(static_cast<int>(n - 1.0f));
     if (thingComplete == 1) {
         auto* clips = gameObject().GetComponent<engine::Animation>();
@@ -56,6 +62,26 @@ void Thing::Start() {
     }
 }
 
+void Thing::KeepStageInSet() {
+    // Stage L is reached only by the press that completes the Thing, so a run still going
+    // stands at most one stage before it. A save edited by hand may say otherwise.
+    const auto count = static_cast<float>(sprites.size());
+    const float last = thingComplete == 1 ? count : count - 1.0f;
+    float stage = n;
+    if (!std::isfinite(stage) || stage < 1.0f) stage = 1.0f;
+    if (sprites.size() >= 2 && stage > last) stage = last;
+    stage = std::trunc(stage);
+    if (stage == n) return;
+    char text[96];
+    std::snprintf(text, sizeof text,
+                  "saved stage n = %.9g does not fit the %zu images of the "
+                  "Thing; using %d",
+                  static_cast<double>(n), sprites.size(), static_cast<int>(stage));
+    app().log().Warning(text);
+    n = stage;
+    app().store().SetFloat(keys::kN, n);
+}
+
 void Thing::Update() {
     // While no run is on, the one dot on offer stays one dot.
     if (app().store().GetInt(keys::kFirstTime) == 0) app().store().SetInt(keys::kDaysSinceLast, 1);
@@ -64,7 +90,7 @@ void Thing::Update() {
 void Thing::Upgrade() {
     auto& store = app().store();
     auto* clips = gameObject().GetComponent<engine::Animation>();
-    ++timesButtonPressed;
+    timesButtonPressed = SaturatingAdd(timesButtonPressed, 1);
     (*clips)[kStandardClip].wrapMode = engine::WrapMode::Once;
     store.SetInt(keys::kTimesButtonPressed, timesButtonPressed);
 
@@ -101,18 +127,21 @@ void Thing::Reset() {
     timesButtonPressed = 0;
     thingComplete = 0;
     n = 1.0f;
-    uic->inputField->gameObject().SetActive(true);
+    uic->ShowWaitEntry();
     uic->CountdownActive(false);
     if (auto* button = app().Find("Button"))
         button->GetComponent<engine::Button>()->SetInteractable(false);
     ShowStage(0);
     gameObject().GetComponent<engine::Animation>()->Stop();
+    // Stopping leaves the pose where the clip was (mid-glow, mid-wiggle): stand at rest.
+    gameObject().transform().scale = {1.0f, 1.0f};
+    gameObject().transform().rotation = 0.0f;
     store.SetInt(keys::kDays, 0);
     store.SetInt(keys::kTimesButtonPressed, 0);
     store.SetInt(keys::kThingComplete, 0);
     store.SetFloat(keys::kN, 1.0f);
     store.SetInt(keys::kFirstTime, 0);
-    store.SetString(keys::kLastDay, engine::FormatDate(app().clock().Today()));
+    StoreLastDay(store, app().clock().Read());
     if (auto* buttonScript = app().FindObjectOfType<ButtonScript>())
         buttonScript->daysSinceLast = 1;
     store.SetInt(keys::kDaysSinceLast, 1);
@@ -120,11 +149,8 @@ void Thing::Reset() {
 }
 
 void Thing::AdjustThingSize() {
-    const std::string kind = app().store().GetString(keys::kCurrentThing);
-    engine::Vec2 size = defaultThingSize;
-    if (kind == "cake" || kind == "butterfly") size = {1000.0f, 1000.0f};
-    if (kind == "egg") size = {700.0f, 700.0f};
-    if (kind == "kimon") size = {900.0f, 900.0f};
+    const ThingKind* kind = FindThingKind(app().store().GetString(keys::kCurrentThing));
+    const engine::Vec2 size = kind != nullptr ? kind->size : defaultThingSize;
     gameObject().GetComponent<engine::RectTransform>()->SetSize(size);
 }
 
@@ -135,7 +161,7 @@ void Thing::SwapDarkHeartSprites() {
             position = static_cast<int>(i);
             break;
         }
-    sprites = app().store().GetInt(keys::kDarkmode) != 0 ? thingCtn->heartDark : thingCtn->heart;
+    sprites = DefaultThingKind().SpritesIn(*thingCtn, app().store().GetInt(keys::kDarkmode) != 0);
     ShowStage(position);
 }
 

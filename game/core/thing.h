@@ -6,10 +6,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/sprite.h"
+#include "game/core/thing_kinds.h"
 
 namespace quillory {
 
-class UIController;
+class MainScreen;
 class ThingContainer;
 
 // The picture in the middle of the main screen that grows one stage per evolve press that
@@ -21,9 +22,9 @@ public:
     std::int32_t timesButtonPressed = 0;
     std::int32_t thingComplete = 0;
     float n = 1.0f;  // the stage shown, from 1
-    engine::Ref<UIController> uic;
+    engine::Ref<MainScreen> uic;
     engine::Ref<ThingContainer> thingCtn;
-    const engine::Vec2 defaultThingSize{1100.0f, 1100.0f};
+    const engine::Vec2 defaultThingSize = kDefaultThingSize;
 
     void Start() override;
     void Update() override;
@@ -34,6 +35,9 @@ public:
     void AdjustThingSize();
     void SwapDarkHeartSprites();
 
+    // Brings a saved stage that lies outside the sprite set (or is no number) back into it,
+    // with a warning; called at start-up once the set is known.
+    void KeepStageInSet();
     // Shows one image of the set (a position outside it shows the nearest end).
     void ShowStage(int index);
     const engine::Sprite& shownSprite() const;

@@ -22,8 +22,6 @@ public:
     void Start() override;
     // Switches to the kind of the menu button named pressedButton ("HeartButton", ...).
     void ChangeThing(std::string_view pressedButton);
-    // The set of a kind name other than the heart's, or nullptr for an unknown kind.
-    const SpriteSet* SetForKind(std::string_view kind) const;
 };
 
 }  // namespace quillory

@@ -37,10 +37,11 @@ const std::array<const char*, 15> kQuotesGerman{
     "\n\n<size=40>Johann Wolfgang von Goethe</size>",
     "Was man in der Jugend\n wünscht, hat man\n im Alter die Fülle."
     "\n\n<size=40>Johann Wolfgang von Goethe</size>",
-    "Er kommt doch.\n Aber er kommt nur\n zu den Geduldigen,\n die da sind, als ob die\n"
-    " Ewigkeit vor ihnen läge,\n so sorglos still und weit.\n\n<size=40>Rainer Maria Rilke</size>",
-    "Geduld zu haben\n gegen alles Ungelöste\n in Ihrem Herzen und\n zu versuchen, die Fragen\n"
-    " selbst liebzuhaben.\n\n<size=40>Rainer Maria Rilke</size>",
+    "Reifen wie der Baum,\n der seine Säfte\n nicht drängt und getrost\n in den Stürmen\n"
+    " des Frühlings steht\n ohne die Angst, dass\n dahinter kein Sommer\n kommen könnte.\n\n"
+    "<size=40>Rainer Maria Rilke</size>",
+    "Ich lerne es täglich,\n lerne es unter Schmerzen,\n denen ich dankbar bin:\n"
+    " Geduld ist alles!\n\n<size=40>Rainer Maria Rilke</size>",
     "Es gibt zwei menschliche\n Hauptsünden, aus welchen\n sich alle andern ableiten:\n"
     " Ungeduld und Lässigkeit.\n\n<size=40>Franz Kafka</size>",
     "Wer einst fliegen\n lernen will, der muss\n erst stehn und gehn\n und laufen und klettern\n"

@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/text.h"
+#include "game/language/language.h"
 #include "game/language/localize.h"
 
 namespace quillory {
@@ -39,12 +40,11 @@ std::string WithLineBreaks(std::string_view value) {
 
 void Translation::Translate(engine::App& app, const std::string& language) {
     auto& self = app.Service<Translation>();
-    const char* name = language == "German"   ? "German"
-                       : language == "French" ? "French"
-                                              : "English";
-    LanguageTable& table = language == "German"   ? self.german
-                           : language == "French" ? self.french
-                                                  : self.english;
+    const Language chosen = ParseLanguage(language);
+    const char* name = LanguageName(chosen);
+    LanguageTable& table = chosen == Language::German   ? self.german
+                           : chosen == Language::French ? self.french
+                                                        : self.english;
     const std::string path = std::string("Languages/") + name;
     const auto text = app.Service<engine::Assets>().LoadText(path + ".txt");
     if (!text) {

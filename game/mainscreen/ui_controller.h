@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calendar/clock.h"
 #include "engine/calendar/date.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -11,6 +12,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
+#include "game/core/main_screen.h"
+#include "game/language/language.h"
 
 namespace engine {
 class Animation;
@@ -28,13 +31,10 @@ class QuoteScreen;
 class SoundController;
 class Thing;
 
-// The languages the game speaks; any other device language is spoken to in English.
-enum class Language { English, German, French };
-const char* LanguageName(Language language);
-
-// "{h}h {m}min {s}s" until the next local midnight, in real time (so on the night the clocks
-// change it is an hour more or less than the wall clock suggests); parts truncated.
-std::string CountdownText(const engine::LocalDateTime& now);
+// "{h}h {m}min {s}s" from the clock's instant until the next local midnight, in real time (so
+// on the night the clocks change it is an hour more or less than the wall clock suggests, and
+// in an hour that repeats each pass counts from where it truly is); parts truncated.
+std::string CountdownText(const engine::ClockReading& now);
 
 // The controller of the main screen. One class; its operations live in files by concern:
 //   ui_controller_startup.cpp     construction and start-up
@@ -44,7 +44,8 @@ std::string CountdownText(const engine::LocalDateTime& now);
 //   ui_controller_wait.cpp        the wait entry, error flash, completion banner
 //   ui_controller_confirm.cpp     the two-press confirmation of kind changes and resets
 //   ui_controller_language.cpp    the language switch
-class UIController : public engine::Component {
+//   ui_controller_minigame.cpp    starting the minigame of the current kind
+class UIController : public MainScreen {
 public:
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Text> errorMsg;
@@ -98,15 +99,16 @@ public:
     // Wait entry and the Thing's banner.
     void EnterWaitDays();
     engine::Routine FlashError();
-    void PlayComplete();
-    void ButtonInteractable(bool interactable);
-    void CountdownActive(bool active);
+    void PlayComplete() override;
+    void ButtonInteractable(bool interactable) override;
+    void CountdownActive(bool active) override;
+    void ShowWaitEntry() override;
 
     // Countdown and dots.
     void CountdownBig(bool big);
     engine::Routine NotificationsAnimation();
     engine::Routine FadeOutNotifDotsIndicator();
-    void ButtonAnimation();
+    void ButtonAnimation() override;
     void WiggleThing();
     engine::Routine DestroyParticles(engine::Ref<engine::GameObject> particles);
 
@@ -123,6 +125,9 @@ public:
 
     // Language.
     void SwitchLanguage(const std::string& language);
+
+    // Minigames.
+    void PlayMinigame();
 
 private:
     // Found once at start-up for the per-frame display.

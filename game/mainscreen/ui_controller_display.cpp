@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
-#include "game/language/quote_screen.h"
+#include "game/mainscreen/quote_screen.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 
@@ -50,11 +50,14 @@ void UIController::FindDisplayParts() {
     }
 }
 
-std::string CountdownText(const engine::LocalDateTime& now) {
-    // The real time left until the next local midnight: on the night the clocks change this
-    // is an hour more or less than the wall clock suggests.
-    const engine::LocalDateTime midnight{engine::AddDays(now.date, 1), 0, 0, 0, 0};
-    const std::int64_t ms = std::max<std::int64_t>(engine::MillisecondsBetween(now, midnight), 0);
+std::string CountdownText(const engine::ClockReading& now) {
+    // Counted from the instant, not the wall reading: a reading in the hour that repeats in
+    // autumn names two instants an hour apart. The calendar's last day ends where it does.
+    const engine::LocalDate last{engine::kMaxYear, 12, 31};
+    const std::int64_t midnight =
+        now.local.date < last ? engine::InstantOf({engine::AddDays(now.local.date, 1), 0, 0, 0, 0})
+                              : engine::InstantOf({last, 23, 59, 59, 999}) + 1;
+    const std::int64_t ms = std::max<std::int64_t>(midnight - now.instant_ms, 0);
     const std::int64_t seconds = ms / 1000;
     char text[48];
     std::snprintf(text, sizeof text, "%lldh %lldmin %llds", static_cast<long long>(seconds / 3600),
@@ -74,11 +77,12 @@ void UIController::Update() {
     }
 
     if (store.GetInt(keys::kFirstTime) != 0 && store.GetInt(keys::kThingComplete) != 1) {
-        const engine::LocalDateTime now = a.clock().Now();
+        const engine::ClockReading now = a.clock().Read();
         display_.countdownLabel->text = CountdownText(now);
         // The label changes with the clock's next second: a resting screen needs no frame
         // before then.
-        a.WakeIn(static_cast<double>(1000 - now.millisecond) / 1000.0 + kWakeSlack);
+        const std::int64_t intoSecond = ((now.instant_ms % 1000) + 1000) % 1000;
+        a.WakeIn(static_cast<double>(1000 - intoSecond) / 1000.0 + kWakeSlack);
     }
 
     const int c = store.GetInt(keys::kThingComplete) == 1 ? 0 : store.GetInt(keys::kDaysSinceLast);

@@ -7,15 +7,8 @@
 namespace quillory {
 
 void UIController::SwitchLanguage(const std::string& language) {
-    int fontSize = 40;
-    if (language == "German") {
-        sysLanguage = Language::German;
-        fontSize = 39;
-    } else if (language == "French") {
-        sysLanguage = Language::French;
-    } else {
-        sysLanguage = Language::English;
-    }
+    sysLanguage = ParseLanguage(language);
+    const int fontSize = sysLanguage == Language::German ? 39 : 40;
     if (auto* butterfly = app().Find("ButterflyButton"))
         if (auto* label = butterfly->GetChild(0)->GetComponent<engine::Text>())
             label->fontSize = fontSize;

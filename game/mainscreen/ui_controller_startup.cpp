@@ -13,18 +13,6 @@
 
 namespace quillory {
 
-const char* LanguageName(Language language) {
-    switch (language) {
-        case Language::German:
-            return "German";
-        case Language::French:
-            return "French";
-        case Language::English:
-            break;
-    }
-    return "English";
-}
-
 namespace {
 
 engine::Color ImageColor(engine::App& app, const char* name) {

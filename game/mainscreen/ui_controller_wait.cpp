@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/button_script.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
@@ -16,16 +17,16 @@ void UIController::EnterWaitDays() {
     try {
         const auto days = engine::ParseWholeNumber(inputField->text());
         if (!days) return;
-        const engine::LocalDate today = app().clock().Today();
+        const engine::ClockReading now = app().clock().Read();
+        const engine::LocalDate today = now.local.date;
         const engine::LocalDate finish = engine::AddDays(today, *days);
         store.SetString(keys::kFinishDate, engine::FormatDate(finish));
-        const auto length = static_cast<std::int64_t>(thing->sprites.size());
-        if (*days < length - 2) {
+        if (*days < MinimumWait(thing->sprites.size())) {
             StartRoutine(FlashError(), "FlashError");
             soundCtrl->Play("Error");
         } else {
             store.SetInt(keys::kFirstTime, 1);
-            store.SetString(keys::kLastDay, engine::FormatDate(today));
+            StoreLastDay(store, now);
             thing->days = *days;
             store.SetInt(keys::kDays, *days);
             store.SetInt(keys::kDaysSinceLast, 1);
@@ -99,6 +100,10 @@ void UIController::CountdownActive(bool active) {
         countdown->SetActive(active);
     } catch (const std::exception&) {
     }
+}
+
+void UIController::ShowWaitEntry() {
+    inputField->gameObject().SetActive(true);
 }
 
 void UIController::ButtonInteractable(bool interactable) {

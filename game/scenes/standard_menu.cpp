@@ -4,6 +4,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/core/thing_kinds.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
@@ -44,20 +45,14 @@ float ColumnX(int column) {
     return kMargin + static_cast<float>(column) * (kColumn + kGap);
 }
 
-struct Kind {
-    const char* button;
-    const char* key;
-    const char* icon;  // the image's name, which the achievements read counters by
-    Color disc;
-};
-
-constexpr std::array<Kind, 6> kKinds{{
-    {"HeartButton", "heart", "Heart", palette::kCoralSoft},
-    {"ButterflyButton", "butterfly", "Butterfly", palette::kLavenderSoft},
-    {"FlowerButton", "flower", "Flower", palette::kMintSoft},
-    {"KimonButton", "kimon", "Kimon", palette::kSkySoft},
-    {"EggButton", "egg", "Egg", palette::kButterSoft},
-    {"CakeButton", "cake", "Cake", palette::kCoralSoft},
+// The discs under the kinds' pictures, in the order of kThingKinds.
+constexpr std::array<Color, std::tuple_size_v<decltype(kThingKinds)>> kKindDiscs{{
+    palette::kCoralSoft,
+    palette::kLavenderSoft,
+    palette::kMintSoft,
+    palette::kSkySoft,
+    palette::kButterSoft,
+    palette::kCoralSoft,
 }};
 
 // A button that asks for a second press: its first two children are the labels the
@@ -74,20 +69,22 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     ui::Node title = At(card, "Name", kLabelLeft, 0, labelWidth, height / 2 - 2);
     Localized(title, parts.texts, key, 40, palette::kText, TextAnchor::LowerLeft).Bold();
     ui::Node info = At(card, "Details", kLabelLeft, height / 2 + 2, labelWidth, height / 2 - 2);
-    Localized(info, parts.texts, key + "Info", 32, palette::kSoftText, TextAnchor::UpperLeft);
+    // Small enough that "8 Stufen · ab 6 Tagen" stays on one line on the smallest phones, where
+    // hinting at a few pixels per letter makes text up to a tenth wider.
+    Localized(info, parts.texts, key + "Info", 30, palette::kSoftText, TextAnchor::UpperLeft);
     return card;
 }
 
 void BuildKinds(Parts& parts, const ui::Node& sheet) {
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        const Kind& kind = kKinds[i];
+    for (std::size_t i = 0; i < kThingKinds.size(); ++i) {
+        const ThingKind& kind = kThingKinds[i];
         const float x = ColumnX(static_cast<int>(i % 2));
         const float y = kKindsTop + static_cast<float>(i / 2) * (kKindHeight + kGap);
+        const std::string key(kind.name), icon(kind.icon);
         ui::Node card =
-            ConfirmCard(parts, sheet, kind.button, kind.key, x, y, kColumn, kKindHeight);
-        std::string icon = std::string("icon_") + kind.key;
-        ui::Node picture = IconDisc(card, std::string(kind.icon) + "Disc", kind.icon, kDiscLeft,
-                                    (kKindHeight - kDisc) / 2, kDisc, kind.disc, icon);
+            ConfirmCard(parts, sheet, std::string(kind.button), key, x, y, kColumn, kKindHeight);
+        ui::Node picture = IconDisc(card, icon + "Disc", icon, kDiscLeft, (kKindHeight - kDisc) / 2,
+                                    kDisc, kKindDiscs[i], "icon_" + key);
         // Drawn in its own colours; a kind never completed shows as a silhouette.
         picture.Get<engine::Image>().color = palette::kWhite;
         parts.uic.menuIcons.push_back(&picture.Get<engine::Image>());
@@ -139,7 +136,7 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
     UIController& uic = parts.uic;
     // Beside the reset: both are about the Thing in play.
     Action(parts, sheet, 1, kResetTop, "MinigameButton", "minigame", "MinigameImg", "icon_play",
-           palette::kLavenderSoft);
+           palette::kLavenderSoft, [&uic] { uic.PlayMinigame(); });
     const float second = kActionsTop + kRowHeight + kGap;
     Action(parts, sheet, 0, kActionsTop, "HelpButton", "help", "HelpImg", "icon_help",
            palette::kSkySoft, [&uic] { uic.HelpScreenActive(true); });

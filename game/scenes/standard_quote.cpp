@@ -1,6 +1,6 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/text.h"
-#include "game/language/quote_screen.h"
+#include "game/mainscreen/quote_screen.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 

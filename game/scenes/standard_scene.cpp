@@ -11,9 +11,11 @@
 #include "game/core/button_script.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
+#include "game/core/thing_kinds.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
+#include "game/minigames/persistent_uic.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/services/sound_controller.h"
@@ -41,31 +43,31 @@ constexpr float kFieldCentre = 340.0f;  // from the bottom
 constexpr float kEvolveCentre = 150.0f;
 constexpr float kErrorCentre = 455.0f;
 
-ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const std::string& kind, int count) {
+ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
     ThingContainer::SpriteSet set;
-    for (int i = 1; i <= count; ++i)
-        set.push_back(assets.LoadSprite("sprites/things/" + kind + "/" + kind + "_" +
-                                        std::to_string(i) + ".svg"));
+    for (int i = 1; i <= kind.stages; ++i) {
+        // A stage whose image is missing (warned once by the loader) still takes its place,
+        // so the series keeps its length and only its true last image completes the Thing.
+        engine::Sprite sprite = assets.LoadSprite(kind.SpritePath(i, dark));
+        set.push_back(sprite ? std::move(sprite) : assets.Placeholder());
+    }
     return set;
 }
 
 void BuildThing(Parts& parts, ui::Node& canvas) {
     auto& assets = parts.app.Service<engine::Assets>();
     auto& container = ui::Node(canvas, "ThingContainer").Add<ThingContainer>();
-    container.heart = LoadSet(assets, "heart", 8);
-    container.heartDark = LoadSet(assets, "heart_dark", 8);
-    container.butterfly = LoadSet(assets, "butterfly", 7);
-    container.flower = LoadSet(assets, "flower", 8);
-    container.kimon = LoadSet(assets, "kimon", 6);
-    container.egg = LoadSet(assets, "egg", 6);
-    container.cake = LoadSet(assets, "cake", 7);
+    for (const ThingKind& kind : kThingKinds) {
+        container.*kind.set = LoadSet(assets, kind, false);
+        if (kind.darkSet != nullptr) container.*kind.darkSet = LoadSet(assets, kind, true);
+    }
 
     UIController& uic = parts.uic;
     ui::Node thing(canvas, "Thing");
     // Only the figure takes taps, not the transparent room around it; the themes leave the
     // Thing's own colours alone.
     thing.Anchor(ui::anchor::Center)
-        .Size(1100, 1100)
+        .Size(kDefaultThingSize.x, kDefaultThingSize.y)
         .Pos(0, kThingLift)
         .Image(container.heart[0])
         .PreserveAspect()
@@ -213,6 +215,8 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
+    // Outlives this scene when it is the first; a later main scene's copy removes itself.
+    scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();
 }
 
 }  // namespace quillory

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -13,9 +14,12 @@ void FitTextHeight::LateUpdate() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!text || !rect) return;
     const float width = rect->GetSize().x;
-    if (text->text == measuredText_ && width == measuredWidth_) return;
+    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    if (text->text == measuredText_ && width == measuredWidth_ && scale == measuredScale_) return;
     measuredText_ = text->text;
     measuredWidth_ = width;
+    measuredScale_ = scale;
     const float height = std::ceil(text->preferredSize().y);
     if (rect->sizeDelta.y != height) rect->sizeDelta.y = height;
 }

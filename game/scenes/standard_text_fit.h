@@ -13,9 +13,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    // What the height was last measured for: only a new text or width needs a new layout.
+    // What the height was last measured for: only a new text, width or screen scale needs a
+    // new layout (text is laid out in screen pixels, so a smaller screen can wrap sooner).
     std::string measuredText_;
     float measuredWidth_ = -1.0f;
+    float measuredScale_ = -1.0f;
 };
 
 }  // namespace quillory::standard

@@ -178,6 +178,33 @@ TEST(CalendarDateText, DateTimesFormatAndParseStrictly) {
     EXPECT_EQ(FormatDateTime({{2027, 3, 1}, 9, 5, 7, 999}), "2027-03-01T09:05:07");
 }
 
+TEST(CalendarDateText, InstantsRoundTripAsUtc) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> instant;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00.000Z", 0},
+        {"2027-03-01T08:00:00.250Z", int64_t{1803888000250}},
+        {"1969-12-31T23:59:59.999Z", -1},
+        {"0001-01-01T00:00:00.000Z", int64_t{-62135596800000}},
+        {"9999-12-31T23:59:59.999Z", int64_t{253402300799999}},
+        {"2027-03-01T08:00:00Z", std::nullopt},
+        {"2027-03-01T08:00:00.250", std::nullopt},
+        {"2027-03-01T08:00:00.25Z ", std::nullopt},
+        {"2027-02-29T08:00:00.000Z", std::nullopt},
+        {"1803888000250", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        EXPECT_EQ(ParseInstant(c.text), c.instant);
+        if (c.instant) {
+            EXPECT_EQ(FormatInstant(*c.instant), c.text);
+        }
+    }
+    EXPECT_THROW(FormatInstant(int64_t{253402300800000}), DateRangeError);
+}
+
 TEST(CalendarDateText, WholeNumbers) {
     struct Case {
         const char* text;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,37 @@ TEST(CalendarClock, FakeClockShiftsAsAPlayerMovingTheDeviceClock) {
     EXPECT_EQ(clock.Now(), (LocalDateTime{{2027, 3, 4}, 9, 0, 0, 250}));
     clock.Set(At("2027-12-24T18:00:00"));
     EXPECT_EQ(clock.Now(), At("2027-12-24T18:00:00"));
+}
+
+TEST(CalendarClock, AReadingBeyondTheCalendarIsHeldAtItsEndAndReportedOnce) {
+    ScopedZone zone("Pacific/Auckland");
+    FakeClock clock(At("2027-03-01T09:00:00"));
+    std::vector<std::string> warnings;
+    clock.SetWarningHandler([&](const std::string& text) { warnings.push_back(text); });
+    struct Case {
+        int64_t instant;
+        LocalDateTime reads;
+        std::size_t warnings;  // reported so far
+    };
+    const LocalDateTime last{{9999, 12, 31}, 23, 59, 59, 999};
+    const int64_t lastInstant = InstantOf(last);
+    const Case cases[] = {
+        {lastInstant, last, 0},
+        {lastInstant + 1, last, 1},
+        {lastInstant + 365 * 24 * kHour, last, 1},  // still out: no second report
+        {InstantOf(At("2027-03-01T09:00:00")), At("2027-03-01T09:00:00"), 1},
+        {int64_t{-70'000'000'000'000}, LocalDateTime{}, 2},  // back out, at the other end
+        {int64_t{-70'000'000'000'000} - kHour, LocalDateTime{}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instant);
+        clock.SetInstant(c.instant);
+        const ClockReading reading = clock.Read();
+        EXPECT_EQ(reading.local, c.reads);
+        EXPECT_EQ(reading.instant_ms, InstantOf(c.reads));
+        EXPECT_EQ(clock.Today(), c.reads.date);
+        EXPECT_EQ(warnings.size(), c.warnings);
+    }
 }
 
 TEST(CalendarClock, ClockOffsetText) {

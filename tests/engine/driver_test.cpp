@@ -61,6 +61,7 @@ struct DriverFixture : ::testing::Test {
     int Run(const std::string& script, std::string* errors = nullptr) {
         std::ostringstream out, err;
         ScriptRunner runner(*session, out, err);
+        engine::headless::RegisterUiCommands(runner, 540, 960);
         std::istringstream in(script);
         const int status = runner.Run(in, "test.qs");
         if (errors) *errors = err.str();
@@ -122,6 +123,93 @@ TEST_F(DriverFixture, AFailingLineStopsTheRunAndIsNamed) {
         EXPECT_EQ(Run(std::string(bad) + "\n", &errors), 1);
         EXPECT_NE(errors.find("test.qs:1:"), std::string::npos) << errors;
     }
+}
+
+TEST_F(DriverFixture, SetPrefStoresWhatTheGameReadsAFloatKeyAs) {
+    std::ostringstream out, err;
+    ScriptRunner runner(*session, out, err);
+    runner.DeclareFloatKey("stage");
+    auto& store = session->app().store();
+    runner.RunLine("set pref stage = 4");
+    EXPECT_EQ(store.GetFloat("stage"), 4.0f);
+    runner.RunLine("set pref stage = 2.5");
+    EXPECT_EQ(store.GetFloat("stage"), 2.5f);
+    try {
+        runner.RunLine("set pref stage = \"4\"");
+        ADD_FAILURE() << "a text for a float key should fail the line";
+    } catch (const engine::headless::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("stage is read as a number"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(store.GetFloat("stage"), 2.5f);
+    // Undeclared keys: as the store holds them, else as the literal reads.
+    store.SetFloat("held", 1.0f);
+    runner.RunLine("set pref held = 3");
+    EXPECT_EQ(store.GetFloat("held"), 3.0f);
+    runner.RunLine("set pref count = 3");
+    EXPECT_EQ(store.GetInt("count"), 3);
+}
+
+TEST_F(DriverFixture, LinesThatCannotMeanWhatTheySayFailWithTheirLineAndWhy) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"wait 1e12", "more than one line can run"},
+        {"wait nan", "seconds of 0 or more"},
+        {"wait inf", "seconds of 0 or more"},
+        {"wait -2", "seconds of 0 or more"},
+        {"frames -100", "count of 0 or more"},
+        {"frames 1e3", "not a whole number"},
+        {"clock +3000000d", "outside the calendar"},
+        {"clock +2147483647h", "outside the calendar"},
+        {"clock -2147483648d", "outside the calendar"},
+        {"hold Watcher 1e12", "more than one line can run"},
+        {"tap-at nan 3", "not a finite number"},
+        {"tap-at 1e39 3", "is beyond"},
+        {"tap-at x 3", "not a number"},
+        {"wheel Watcher inf", "not a finite number"},
+        {"hold Watcher nan", "seconds of 0 or more"},
+        {"hold Watcher -1", "seconds of 0 or more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string errors;
+        EXPECT_EQ(Run(std::string("frames 1\n") + c.line + "\nframes 1\n", &errors), 1);
+        EXPECT_NE(errors.find(std::string("test.qs:2: ") + c.line), std::string::npos) << errors;
+        EXPECT_NE(errors.find(c.why), std::string::npos) << errors;
+    }
+    EXPECT_EQ(session->app().store().GetInt("frames"), static_cast<int>(std::size(cases)))
+        << "no bad line ran anything";
+}
+
+TEST_F(DriverFixture, ExpectingNanMatchesAStoredNan) {
+    std::string errors;
+    EXPECT_EQ(Run("set pref n = nan\nexpect pref n = nan\n", &errors), 0) << errors;
+    EXPECT_EQ(Run("set pref n = 2.5\nexpect pref n = nan\n", &errors), 1);
+    EXPECT_NE(errors.find("pref n is 2.5"), std::string::npos) << errors;
+    EXPECT_EQ(Run("set pref n = nan\nexpect pref n = 2.5\n", &errors), 1);
+}
+
+TEST_F(DriverFixture, DumpsEscapeTextThatIsNotUtf8) {
+    session->app().store().SetString("name\xff", "ok \xc3\x28 \xe2\x82\xac");
+    session->events().Add("warning: bad \xfe byte");
+    std::ostringstream out, err;
+    ScriptRunner runner(*session, out, err);
+    std::istringstream in("dump prefs\ndump events\n");
+    EXPECT_EQ(runner.Run(in, "test.qs"), 0) << err.str();
+    EXPECT_NE(out.str().find("\"name\\\\xff\": \"ok \\\\xc3( \xe2\x82\xac\""), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find(R"("warning: bad \\xfe byte")"), std::string::npos) << out.str();
+}
+
+TEST_F(DriverFixture, AScriptThatCannotBeReadFails) {
+    std::ifstream folder(dir);  // opens on Linux; reading it fails
+    std::ostringstream out, err;
+    ScriptRunner runner(*session, out, err);
+    EXPECT_EQ(runner.Run(folder, dir.string()), 1);
+    EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
 }
 
 TEST_F(DriverFixture, EventExpectationsSearchForward) {
@@ -198,6 +286,83 @@ TEST(ScriptWords, QuotedWordsKeepTheirBlanks) {
     };
     for (const auto& [line, words] : cases) EXPECT_EQ(SplitWords(line), words) << line;
     EXPECT_THROW(SplitWords("tap \"open"), engine::headless::ScriptError);
+}
+
+namespace {
+
+struct BinaryRun {
+    int status = -1;
+    std::string errors;
+    std::string output;
+};
+
+BinaryRun RunBinary(const std::string& arguments, const std::filesystem::path& dir) {
+    const std::string command = std::string(QUILLORY_BINARY) + " " + arguments + " >" +
+                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string() +
+                                " </dev/null";
+    BinaryRun run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    run.errors = read(dir / "err.txt");
+    run.output = read(dir / "out.txt");
+    return run;
+}
+
+}  // namespace
+
+TEST(QuilloryBinary, BadCommandLinesFailWithAClearMessageAndStatusTwo) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quillory-args-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scripts");
+    struct Case {
+        std::string arguments;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"--headless --clock-offset +3000000d", "outside the calendar"},
+        {"--headless --clock-offset -2147483648d", "outside the calendar"},
+        {"--headless --clock-offset +2147483647h", "outside the calendar"},
+        {"--headless --save-dir " + dir.string() + " --script " + (dir / "scripts").string(),
+         "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const BinaryRun run = RunBinary(c.arguments, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find(c.why), std::string::npos) << run.errors;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(QuilloryBinary, HeadlessWithoutASaveFolderPlaysOnAFreshOneAndSaysSo) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quillory-nosave-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // Where the player's save would be: HOME and XDG_DATA_HOME point into the test's folder.
+    const std::string home = "HOME=" + (dir / "home").string() +
+                             " XDG_DATA_HOME=" + (dir / "home" / "data").string() + " ";
+    { std::ofstream(dir / "play.qs") << "frames 2\nset pref days = 9\nexpect pref days = 9\n"; }
+    const std::string script =
+        " --headless --now 2027-03-01T09:00:00 --script " + (dir / "play.qs").string();
+    for (const std::string& saveDir : {std::string(), std::string(" --save-dir ''")}) {
+        SCOPED_TRACE(saveDir.empty() ? "no --save-dir" : "an empty --save-dir");
+        const std::string command = "env " + home + QUILLORY_BINARY + script + saveDir;
+        const int status = std::system((command + " 2>/dev/null").c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        std::size_t files = 0;
+        if (std::filesystem::exists(dir / "home"))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "home"))
+                files += entry.is_regular_file();
+        EXPECT_EQ(files, 0u) << "nothing was saved where the player's save lives";
+    }
+    const BinaryRun help = RunBinary("--help", dir);
+    EXPECT_NE(help.output.find("fresh temporary folder"), std::string::npos) << help.output;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(QuilloryBinary, AFailingScriptExitsWithStatusOne) {

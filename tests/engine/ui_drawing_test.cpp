@@ -134,6 +134,24 @@ TEST_F(CanvasDrawTest, TextStaysInsideItsRectangleUnlessItMayOverflow) {
     EXPECT_TRUE(pixels.AnyBut(cream, 151, 50, 540, 100));
 }
 
+TEST_F(CanvasDrawTest, AWordOfHundredsOfThousandsOfCharactersDrawsWithoutCrashing) {
+    // Such a word once asked the renderer for a texture millions of pixels wide.
+    SetOutput(540, 960);
+    engine::HeadlessDisplay display(app, 540, 960);
+    for (bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "wrapping" : "one line");
+        Build([wrap](ui::Node& canvas) {
+            Box(canvas, "Label", 100, 100, 300, 200)
+                .Text(std::string(600000, 'W'), 40, Color::Black(), engine::TextAnchor::MiddleLeft)
+                .Wrap(wrap);
+        });
+        const Pixels pixels{display.surface()};
+        const auto cream = pixels.Rgb(0xFA, 0xF6, 0xF0);
+        display.Draw();
+        EXPECT_TRUE(pixels.AnyBut(cream, 50, 50, 200, 150)) << "the label shows its text";
+    }
+}
+
 using SdlRendererTest = UiScene;
 
 TEST_F(SdlRendererTest, NestedClipsIntersectAndAnEmptyIntersectionDrawsNothing) {

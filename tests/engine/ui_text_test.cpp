@@ -54,6 +54,30 @@ struct TextLayoutTest : ::testing::Test {
 
 }  // namespace
 
+TEST_F(TextLayoutTest, NoBlockIsLargerThanARendererCanMake) {
+    const std::string euro = "\xe2\x82\xac";
+    std::string euros;
+    for (int i = 0; i < 200000; ++i) euros += euro;
+    for (const std::string& text :
+         {std::string(600000, 'W'), euros, "short " + std::string(600000, 'W') + " words"}) {
+        for (float wrap : {0.0f, 400.0f}) {
+            SCOPED_TRACE(text.substr(0, 6) + (wrap > 0 ? " wrapped" : " unwrapped"));
+            const auto block = Lay(text, wrap, 60);
+            EXPECT_LE(block->size.x, 8192.0f);
+            EXPECT_LE(block->size.y, 8192.0f);
+            EXPECT_GT(block->size.x, 1000.0f) << "the start of the word still shows";
+            for (const auto& line : block->lines) EXPECT_LE(line.width, 8192.0f);
+            // Cut between characters, never inside one.
+            if (text == euros) {
+                for (const auto& run : block->runs) EXPECT_EQ(run.text.size() % 3, 0u);
+            }
+        }
+    }
+    // A label of the game's own length is laid out as before: one word, one line.
+    const auto normal = Lay("Evolve", 0.0f, 60);
+    EXPECT_EQ(normal->lines.size(), 1u);
+}
+
 TEST(RichText, ReadsSizeAndBoldTagsAndKeepsEverythingElseAsText) {
     struct Case {
         const char* text;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,6 +13,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/language/localize.h"
+#include "game/language/quotes.h"
+#include "game/launch.h"
 
 namespace quillory {
 namespace {
@@ -50,64 +56,22 @@ const LanguageFile& languageFile(const std::string& name) {
     return files.at(name);
 }
 
-// Every key some label of the game asks for.
+// Every key the game asks for: the keys of the main scene's labels (hidden ones too: menu,
+// help, achievements, statistics), and the texts the daily reminder composes.
 std::set<std::string> keysTheGameUses() {
-    std::set<std::string> keys = {"title",
-                                  "waitPlaceholder",
-                                  "waitLabel",
-                                  "error",
-                                  "evolve",
-                                  "complete",
-                                  "countdownUntil",
-                                  "tapThing",
-                                  "menuTitle",
-                                  "heart",
-                                  "butterfly",
-                                  "flower",
-                                  "kimon",
-                                  "egg",
-                                  "cake",
-                                  "heartInfo",
-                                  "butterflyInfo",
-                                  "flowerInfo",
-                                  "kimonInfo",
-                                  "eggInfo",
-                                  "cakeInfo",
-                                  "reset",
-                                  "resetInfo",
-                                  "minigame",
-                                  "darkMode",
-                                  "language",
-                                  "help",
-                                  "achievements",
-                                  "share",
-                                  "rate",
-                                  "helpTitle",
-                                  "help1",
-                                  "help2",
-                                  "help3",
-                                  "help4",
-                                  "help5",
-                                  "close",
-                                  "achievementsTitle",
-                                  "rateTitle",
-                                  "rateText",
-                                  "rateNow",
-                                  "rateLater",
-                                  "achievementUnlocked",
-                                  "achievementOk",
-                                  "achievementShare",
-                                  "statsTimesPressed",
-                                  "statsTimesCompleted",
-                                  "statsDaysLeft",
-                                  "statsProgress",
-                                  "tapScreen",
-                                  "reminderTitle",
-                                  "reminderText"};
-    for (int i = 0; i < 50; ++i) {
-        keys.insert("achievement" + std::to_string(i) + "Title");
-        keys.insert("achievement" + std::to_string(i) + "Desc");
-    }
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found = {"reminderTitle", "reminderText"};
+        LaunchOptions options;
+        options.saveDir = std::filesystem::temp_directory_path() /
+                          ("quillory-language-keys-" + std::to_string(::getpid()));
+        auto session = StartHeadless(options, "2027-03-01T09:00:00");
+        session->Frames(1);
+        for (auto* localize : session->app().FindObjectsOfType<Localize>(true))
+            found.insert(localize->key);
+        session.reset();
+        std::filesystem::remove_all(options.saveDir);
+        return found;
+    }();
     return keys;
 }
 
@@ -251,6 +215,61 @@ TEST(LanguageFileFrench, StatisticsLabelsTakeTheFeminineEnding) {
         const std::string& label = languageFile("French").table.at(key);
         EXPECT_TRUE(label.size() >= 2 && label.compare(label.size() - 2, 2, "é") == 0)
             << key << ": " << label;
+    }
+}
+
+// French sets a no-break space before ! ? : ; and inside « », so that no line of a label or
+// a quotation starts with a lone sign; the quotations are held to the same rule.
+TEST(LanguageFileFrench, TwoPartSignsStandBehindANoBreakSpace) {
+    std::vector<std::pair<std::string, std::string>> texts(languageFile("French").table.begin(),
+                                                           languageFile("French").table.end());
+    for (std::size_t i = 0; i < kQuotesFrench.size(); ++i)
+        texts.emplace_back("quotation " + std::to_string(i), kQuotesFrench[i]);
+    for (const auto& [key, value] : texts) {
+        const std::u32string text = decodeUtf8(value).value_or(U"");
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char32_t c = text[i];
+            if (std::u32string_view(U"!?:;»").find(c) != std::u32string_view::npos) {
+                const bool doubled = i > 0 && std::u32string_view(U"!?").find(text[i - 1]) !=
+                                                  std::u32string_view::npos;
+                EXPECT_TRUE(doubled || (i > 0 && text[i - 1] == U'\u00A0'))
+                    << key << ": sign " << i << " without a no-break space before it: " << value;
+            }
+            if (c == U'«') {
+                EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == U'\u00A0')
+                    << key << ": « without a no-break space after it: " << value;
+            }
+        }
+    }
+}
+
+// The game speaks to the player as "du": no formal "Sie", "Ihr", "Ihnen" in its German texts
+// and quotations (a word at the start of a sentence may be the plain "sie").
+TEST(LanguageFileGerman, SpeaksToThePlayerAsDu) {
+    std::vector<std::pair<std::string, std::string>> texts(languageFile("German").table.begin(),
+                                                           languageFile("German").table.end());
+    for (std::size_t i = 0; i < kQuotesGerman.size(); ++i)
+        texts.emplace_back("quotation " + std::to_string(i), kQuotesGerman[i]);
+    const std::set<std::string> formal = {"Sie",   "Ihr",   "Ihre",  "Ihrem",
+                                          "Ihren", "Ihrer", "Ihres", "Ihnen"};
+    for (const auto& [key, value] : texts) {
+        std::string word;
+        bool sentenceStart = true, startOfWord = true;
+        for (std::size_t i = 0; i <= value.size(); ++i) {
+            const char c = i < value.size() ? value[i] : ' ';
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                if (word.empty()) startOfWord = sentenceStart;
+                word += c;
+                continue;
+            }
+            if (!word.empty()) {
+                EXPECT_FALSE(formal.count(word) && !startOfWord)
+                    << key << ": the formal \"" << word << "\" in: " << value;
+                word.clear();
+                sentenceStart = false;
+            }
+            if (c == '.' || c == '!' || c == '?' || c == '\n' || c == ':') sentenceStart = true;
+        }
     }
 }
 

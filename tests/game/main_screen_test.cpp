@@ -116,3 +116,26 @@ TEST_F(GameFixture, TheButterflyLabelIsASizeSmallerInGerman) {
     }
     EXPECT_EQ(uic->sysLanguage, quillory::Language::English);
 }
+
+// Declining the rating request hides it for good, so its label must not promise a later ask.
+TEST_F(GameFixture, TheRatingRequestIsDeclinedWithNoThanks) {
+    auto* uic = app().FindObjectOfType<UIController>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "No thanks"}, {"German", "Nein, danke"}, {"French", "Non merci"}};
+    engine::GameObject* later = nullptr;
+    app().ForEachObject(
+        [&](engine::GameObject& o) {
+            if (!later && o.name() == "RateLaterButton") later = &o;
+        },
+        true);
+    ASSERT_NE(later, nullptr);
+    for (const auto& [language, text] : cases) {
+        uic->SwitchLanguage(language);
+        EXPECT_EQ(later->GetChild(0)->GetComponent<engine::Text>()->text, text) << language;
+    }
+    // And declining it is for good.
+    uic->rateMessage->SetActive(true);
+    later->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(uic->rateMessage->activeSelf());
+    EXPECT_EQ(app().store().GetInt("rateMessageDismissed"), 1);
+}

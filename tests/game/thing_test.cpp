@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "game/core/thing.h"
 
 using quillory::PressAdvances;
@@ -56,4 +59,29 @@ TEST(ThingPace, EqualPaceAdvancesAndALaggingPaceDoesNot) {
     EXPECT_FALSE(PressAdvances(1, 3, 1.0f, 4));  // 1/4 < 1/3
     EXPECT_TRUE(PressAdvances(8, 7, 4.0f, 5));   // the last press of a long wait
     EXPECT_FALSE(PressAdvances(0, 0, 1.0f, 1));  // a single image never advances (0/0 would be inf)
+}
+
+// The table of kinds names each stage image it loads, and the art holds exactly those: a stage
+// added to the art but not to the table (or the other way round) would cut a series short or
+// load a missing file.
+TEST(ThingKinds, EachKindsSeriesIsTheArtOnDisk) {
+    namespace fs = std::filesystem;
+    const fs::path root = QUILLORY_ASSET_DIR;
+    for (const quillory::ThingKind& kind : quillory::kThingKinds) {
+        for (const bool dark : {false, true}) {
+            if (dark && kind.darkSet == nullptr) continue;
+            SCOPED_TRACE(std::string(kind.name) + (dark ? " dark" : ""));
+            for (int stage = 1; stage <= kind.stages; ++stage)
+                EXPECT_TRUE(fs::exists(root / kind.SpritePath(stage, dark))) << stage;
+            EXPECT_FALSE(fs::exists(root / kind.SpritePath(kind.stages + 1, dark)));
+            const fs::path folder = (root / kind.SpritePath(1, dark)).parent_path();
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+                      kind.stages);
+        }
+        EXPECT_EQ(quillory::FindThingKind(kind.name), &kind);
+        EXPECT_EQ(quillory::FindThingKindByButton(kind.button), &kind);
+    }
+    EXPECT_EQ(quillory::FindThingKind(""), nullptr);
+    EXPECT_EQ(quillory::FindThingKind("wine"), nullptr);
+    EXPECT_EQ(quillory::FindThingKindByButton("ResetButton"), nullptr);
 }

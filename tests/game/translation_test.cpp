@@ -7,6 +7,7 @@
 #include "engine/platform/assets.h"
 #include "engine/ui/build.h"
 #include "engine/ui/text.h"
+#include "game/language/language.h"
 #include "game/language/localize.h"
 #include "game/language/translation.h"
 
@@ -106,4 +107,23 @@ TEST_F(TranslateFixture, AMissingLanguageFileKeepsTheTextsAndWarnsOnce) {
     for (const auto& line : app->events().lines())
         if (line.find("Languages/French") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
+}
+
+// The save, the device and the menu all name languages in English words; only the exact names
+// of the two other languages choose them, and each language reads back as its own name.
+TEST(LanguageName, OnlyTheExactNamesChooseGermanOrFrench) {
+    using quillory::Language;
+    struct Case {
+        const char* name;
+        Language language;
+    };
+    const Case cases[] = {
+        {"German", Language::German},      {"French", Language::French},
+        {"English", Language::English},    {"", Language::English},
+        {"german", Language::English},     {"Deutsch", Language::English},
+        {"Portuguese", Language::English},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quillory::ParseLanguage(c.name), c.language) << c.name;
+    for (const Language language : {Language::English, Language::German, Language::French})
+        EXPECT_EQ(quillory::ParseLanguage(quillory::LanguageName(language)), language);
 }

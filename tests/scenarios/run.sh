@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one scenario script through the headless driver in a fresh save folder.
+# Runs one scenario script through the headless driver in a fresh save folder, which it
+# removes afterwards whatever the outcome; the driver's exit status is the script's.
 # A line "#! --now 2027-03-01T09:00:00 --seed 7" in the script adds options to the command line.
 set -euo pipefail
 binary=$1 script=$2
@@ -9,4 +10,5 @@ args=()
 while IFS= read -r line; do
   case "$line" in "#!"*) read -r -a more <<<"${line#\#!}"; args+=("${more[@]}") ;; esac
 done <"$script"
-exec "$binary" --headless --save-dir "$save" "${args[@]}" --script "$script"
+# Not exec: the folder must still be removed once the driver is done.
+"$binary" --headless --save-dir "$save" "${args[@]}" --script "$script"

@@ -1,4 +1,4 @@
-#include "game/language/quote_screen.h"
+#include "game/mainscreen/quote_screen.h"
 
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
