@@ -3,7 +3,8 @@
 //   BM_MainSceneFrame              frames back to back, caches warm
 //   BM_MainSceneFrameBetweenDraws  each frame right after a whole frame drawn at 1080 x 1920,
 //                                  as the real loop runs (the drawing is not timed)
-// The counter draw_calls is what the canvas asks of the renderer in one frame.
+// The counters: draw_calls, what the canvas asks of the renderer in one frame, and
+// unseen_calls, those of them that fall wholly outside the output.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -51,27 +52,33 @@ class CallCounter : public engine::Renderer, public engine::TextRenderer {
 public:
     explicit CallCounter(engine::SdlRenderer& inner) : inner_(inner) {}
     int calls = 0;
+    int unseen = 0;  // calls whose rectangle lies wholly outside the output
     engine::Vec2 OutputSize() const override { return inner_.OutputSize(); }
     void Clear(const engine::Color& c) override { inner_.Clear(c); }
     void DrawSprite(const engine::Sprite& s, const engine::Rect& d, float deg, engine::Vec2 p,
                     const engine::Color& c) override {
-        ++calls;
+        Count(d);
         inner_.DrawSprite(s, d, deg, p, c);
     }
     void FillRect(const engine::Rect& d, const engine::Color& c) override {
-        ++calls;
+        Count(d);
         inner_.FillRect(d, c);
     }
     void PushClip(const engine::Rect& r) override { inner_.PushClip(r); }
     void PopClip() override { inner_.PopClip(); }
     void DrawText(const engine::TextBlock& b, const engine::Rect& d, float deg, engine::Vec2 p,
                   const engine::Color& c) override {
-        ++calls;
+        Count(d);
         inner_.DrawText(b, d, deg, p, c);
     }
     void EndFrame() override { inner_.EndFrame(); }
 
 private:
+    void Count(const engine::Rect& d) {
+        ++calls;
+        const engine::Vec2 out = inner_.OutputSize();
+        if (d.x >= out.x || d.y >= out.y || d.x + d.w <= 0 || d.y + d.h <= 0) ++unseen;
+    }
     engine::SdlRenderer& inner_;
 };
 
@@ -90,6 +97,7 @@ void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
     CallCounter counter(display.sdlRenderer());
     for (auto _ : state) {
         counter.calls = 0;
+        counter.unseen = 0;
         engine::DrawFrame(session->app(), counter);
         const auto start = std::chrono::steady_clock::now();
         session->Frame();
@@ -97,6 +105,7 @@ void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.counters["draw_calls"] = counter.calls;
+    state.counters["unseen_calls"] = counter.unseen;
     session.reset();
     std::filesystem::remove_all(dir);
 }
