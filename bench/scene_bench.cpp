@@ -113,5 +113,9 @@ void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainSceneFrameBetweenDraws)->Unit(benchmark::kMicrosecond)->UseManualTime();
+// Each timed frame waits for a whole frame drawn in software: a short run is plenty.
+BENCHMARK(BM_MainSceneFrameBetweenDraws)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->MinTime(0.05);
 BENCHMARK_MAIN();
