@@ -14,8 +14,9 @@
 
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
-#include "engine/platform/desktop_loop.h"
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/desktop_loop.h"
+#include "engine/desktop/desktop_services.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/store/store.h"
 #include "game/launch.h"
 
@@ -35,8 +36,9 @@ double WallSeconds() {
 }
 
 std::unique_ptr<engine::App> MakeGame(const quillory::LaunchOptions& launch) {
-    engine::headless::AppSeed seed;
+    engine::AppSeed seed;
     seed.clock = std::make_unique<engine::SystemClock>();
+    seed.platform = engine::UseDesktopServices;
     return quillory::MakeApp(launch, std::move(seed));
 }
 

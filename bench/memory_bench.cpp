@@ -9,10 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/headless_display.h"
+#include "engine/desktop/headless_display.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 
 namespace {
 

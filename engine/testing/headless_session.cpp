@@ -1,5 +1,6 @@
 #include "engine/testing/headless_session.h"
 
+#include "engine/desktop/desktop_services.h"
 #include "engine/platform/input.h"
 
 namespace engine::headless {
@@ -28,8 +29,7 @@ HeadlessSession::~HeadlessSession() {
 }
 
 void HeadlessSession::Start() {
-    app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_});
-    ++generation_;
+    app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_, UseDesktopServices});
     paused_ = false;
 }
 
@@ -58,6 +58,7 @@ void HeadlessSession::Resume() {
 void HeadlessSession::Restart() {
     app_->Quit();
     app_.reset();
+    ++starts_;
     Start();
 }
 

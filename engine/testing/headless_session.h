@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -9,12 +8,9 @@
 
 namespace engine::headless {
 
-// What a game needs to make its app: the clock to read and the event log to write. The
-// session keeps both across restarts, as the device and the observer outlive a process.
-struct AppSeed {
-    std::unique_ptr<Clock> clock;
-    std::shared_ptr<EventLog> events;
-};
+// The session keeps the seed's clock and event log across restarts, as the device and the
+// observer outlive a process.
+using AppSeed = engine::AppSeed;
 using AppFactory = std::function<std::unique_ptr<App>(AppSeed)>;
 
 // The game run without a display at a fixed 1/60 s frame, on a fake device clock that moves
@@ -38,9 +34,8 @@ public:
     void Resume();
     void Restart();
     bool paused() const { return paused_; }
-    // Counts the apps made so far: it changes with every restart, unlike the app's address,
-    // which a new app may share with the one it replaced.
-    std::uint64_t generation() const { return generation_; }
+    // Counts restarts: a new app may live where the old one did, so its address tells nothing.
+    int starts() const { return starts_; }
     // Called at the start of every frame before the app runs (input feeding, drawing hooks).
     void SetBeforeFrame(std::function<void(App&)> hook) { beforeFrame_ = std::move(hook); }
 
@@ -52,8 +47,8 @@ private:
     std::shared_ptr<EventLog> events_ = std::make_shared<EventLog>();
     std::unique_ptr<App> app_;
     std::function<void(App&)> beforeFrame_;
+    int starts_ = 0;
     bool paused_ = false;
-    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine::headless

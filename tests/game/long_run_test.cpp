@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "engine/platform/headless_display.h"
+#include "engine/desktop/headless_display.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
 #include "engine/ui/text.h"
 #include "game_fixture.h"
