@@ -7,6 +7,13 @@
 
 namespace engine {
 
+namespace {
+
+// The longest a waiting condition goes unchecked while the frame loop rests.
+constexpr double kUntilRecheck = 1.0;
+
+}  // namespace
+
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) handle_.destroy();
@@ -163,6 +170,10 @@ double RoutineScheduler::NextDue() const {
         const auto& p = e.handle.promise();
         if (p.wait == Routine::Wait::Seconds) {
             due = std::min(due, p.resumeAt);
+        } else if (p.wait == Routine::Wait::Until) {
+            // What a condition reads changes in frames that run for other reasons (an event,
+            // a clip, a due moment); with none of them it is still looked at once a second.
+            due = std::min(due, time_ + kUntilRecheck);
         } else {
             return time_;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,34 @@ TEST_F(RoutineFixture, StepsWaitForAFrameSecondsAndAConditionAndTheFirstRunsAtOn
     Frames(1);
     EXPECT_EQ(stepper->steps.back(), "until 38");
     EXPECT_FALSE(stepper->IsRoutineRunning("sequence"));
+}
+
+// What a frame tells the loop: a routine stepping frame by frame keeps frames coming; a timed
+// wait names its moment; a condition is looked at again within a second; none: no frame due.
+TEST_F(RoutineFixture, RoutinesTellTheLoopWhenTheyNextNeedAFrame) {
+    Frames(2);
+    EXPECT_FALSE(app.wantsEveryFrame());
+    EXPECT_EQ(app.nextFrameDue(), std::numeric_limits<double>::infinity());
+    int ticks = 0;
+    stepper->StartRoutine(stepper->Forever(ticks), "forever");
+    Frames(1);
+    EXPECT_TRUE(app.wantsEveryFrame());
+    stepper->StopRoutine("forever");
+    Frames(1);
+    EXPECT_FALSE(app.wantsEveryFrame());
+    stepper->StartRoutine(stepper->Sequence(), "sequence");
+    Frames(1);  // now 0.5 s of game time
+    EXPECT_FALSE(app.wantsEveryFrame());
+    EXPECT_NEAR(app.nextFrameDue(), app.time().time + 0.5, 1e-6);
+    app.Rest(0.5);  // the loop rested until then
+    Frames(1);
+    EXPECT_EQ(stepper->steps.back().rfind("seconds", 0), 0u) << stepper->steps.back();
+    EXPECT_FALSE(app.wantsEveryFrame());  // the gate is looked at within a second
+    EXPECT_NEAR(app.nextFrameDue(), app.time().time + 1.0, 1e-6);
+    stepper->gate = true;
+    Frames(1);
+    EXPECT_FALSE(stepper->IsRoutineRunning("sequence"));
+    EXPECT_EQ(app.nextFrameDue(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(RoutineFixture, StoppingByNameOrHandleEndsOnlyThatRoutine) {
