@@ -1,10 +1,18 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+// The longest a waiting condition goes unchecked while the frame loop rests.
+constexpr double kUntilRecheck = 1.0;
+
+}  // namespace
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -153,6 +161,24 @@ bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name) 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& e) { return !e.stopped && e.id == handle.id; });
+}
+
+double RoutineScheduler::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.stopped) continue;
+        const auto& p = e.handle.promise();
+        if (p.wait == Routine::Wait::Seconds) {
+            due = std::min(due, p.resumeAt);
+        } else if (p.wait == Routine::Wait::Until) {
+            // What a condition reads changes in frames that run for other reasons (an event,
+            // a clip, a due moment); with none of them it is still looked at once a second.
+            due = std::min(due, time_ + kUntilRecheck);
+        } else {
+            return time_;
+        }
+    }
+    return due;
 }
 
 std::size_t RoutineScheduler::count() const {

@@ -125,6 +125,14 @@ void DesktopNotifications::ClearAll() {
     shown_.clear();
 }
 
+std::optional<double> DesktopNotifications::SecondsToNextDue() const {
+    if (!available_ || pending_.empty()) return std::nullopt;
+    auto next = pending_.front().due;
+    for (const Pending& p : pending_) next = std::min(next, p.due);
+    const std::chrono::duration<double> left = next - std::chrono::steady_clock::now();
+    return std::max(0.0, left.count());
+}
+
 void DesktopNotifications::Poll() {
     if (!available_) return;
     const auto now = std::chrono::steady_clock::now();

@@ -51,6 +51,11 @@ public:
     // Shows what is due and hands action taps to their handlers.
     void Poll();
     bool available() const { return available_; }
+    // Seconds until the next pending notification falls due (0 when overdue); nothing when
+    // none is pending or none can be shown.
+    std::optional<double> SecondsToNextDue() const;
+    // A shown notification may still be tapped: its actions come in through Poll.
+    bool awaitingActions() const { return !shown_.empty(); }
 
 private:
     struct Pending {

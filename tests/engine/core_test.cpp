@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,34 @@ TEST_F(RoutineFixture, StepsWaitForAFrameSecondsAndAConditionAndTheFirstRunsAtOn
     EXPECT_FALSE(stepper->IsRoutineRunning("sequence"));
 }
 
+// What a frame tells the loop: a routine stepping frame by frame keeps frames coming; a timed
+// wait names its moment; a condition is looked at again within a second; none: no frame due.
+TEST_F(RoutineFixture, RoutinesTellTheLoopWhenTheyNextNeedAFrame) {
+    Frames(2);
+    EXPECT_FALSE(app.wantsEveryFrame());
+    EXPECT_EQ(app.nextFrameDue(), std::numeric_limits<double>::infinity());
+    int ticks = 0;
+    stepper->StartRoutine(stepper->Forever(ticks), "forever");
+    Frames(1);
+    EXPECT_TRUE(app.wantsEveryFrame());
+    stepper->StopRoutine("forever");
+    Frames(1);
+    EXPECT_FALSE(app.wantsEveryFrame());
+    stepper->StartRoutine(stepper->Sequence(), "sequence");
+    Frames(1);  // now 0.5 s of game time
+    EXPECT_FALSE(app.wantsEveryFrame());
+    EXPECT_NEAR(app.nextFrameDue(), app.time().time + 0.5, 1e-6);
+    app.Rest(0.5);  // the loop rested until then
+    Frames(1);
+    EXPECT_EQ(stepper->steps.back().rfind("seconds", 0), 0u) << stepper->steps.back();
+    EXPECT_FALSE(app.wantsEveryFrame());  // the gate is looked at within a second
+    EXPECT_NEAR(app.nextFrameDue(), app.time().time + 1.0, 1e-6);
+    stepper->gate = true;
+    Frames(1);
+    EXPECT_FALSE(stepper->IsRoutineRunning("sequence"));
+    EXPECT_EQ(app.nextFrameDue(), std::numeric_limits<double>::infinity());
+}
+
 TEST_F(RoutineFixture, StoppingByNameOrHandleEndsOnlyThatRoutine) {
     int a = 0, b = 0;
     stepper->StartRoutine(stepper->Forever(a), "a");
@@ -295,6 +325,38 @@ TEST_F(Fixture, LoadingASceneReplacesTheOldOneAtTheEndOfTheFrameAndKeepsPersiste
     Frames(1);
     EXPECT_EQ(Count("OnlyInTwo.Start"), 1);
     EXPECT_EQ(Count("Keeper.Start"), 1);
+}
+
+// Counts its frames through the app, so it reads its scene every frame.
+class FrameCounter : public Component {
+public:
+    void Update() override { frames = app().time().frameCount; }
+    std::uint64_t frames = 0;
+};
+
+TEST_F(Fixture, AnObjectMovedUnderAKeptObjectTakesItsWholeSubtreeAcrossSceneLoads) {
+    app.RegisterScene("One", [&](engine::Scene& scene) {
+        scene.CreateRoot("Keeper");
+        auto& panel = scene.CreateRoot("Panel");
+        panel.AddChild("Row").AddChild("Cell").AddComponent<FrameCounter>();
+    });
+    app.RegisterScene("Two", [&](engine::Scene& scene) { scene.CreateRoot("OnlyInTwo"); });
+    app.LoadSceneNow("One");
+    app.DontDestroyOnLoad(*app.Find("Keeper"));
+    GameObject* cell = app.Find("Cell");
+    app.Find("Panel")->SetParent(app.Find("Keeper"));
+    for (const GameObject* o : {app.Find("Panel"), app.Find("Row"), cell})
+        EXPECT_EQ(&o->scene(), &app.persistentScene()) << o->name();
+
+    app.LoadSceneNow("Two");  // frees scene One
+    ASSERT_EQ(app.Find("Cell"), cell);
+    Frames(2);
+    EXPECT_EQ(cell->GetComponent<FrameCounter>()->frames, 2u);
+    cell->SetActive(false);
+    EXPECT_FALSE(cell->activeInHierarchy());
+    // Back out to a root of its own: it stays in the kept scene.
+    app.Find("Row")->SetParent(nullptr);
+    EXPECT_EQ(&cell->scene(), &app.persistentScene());
 }
 
 TEST_F(Fixture, SiblingOrderAndInstantiatedTemplatesWakeAfterTheyAreBuilt) {
