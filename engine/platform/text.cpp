@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "engine/core/app.h"
 
@@ -20,6 +22,11 @@ std::optional<std::string> FindFontFile(const std::string& family, const std::st
             return known;
         }
     }
+#ifdef __EMSCRIPTEN__
+    // A browser has no font folders to search: its page preloads the font files it needs and
+    // the web runner names them.
+    return std::nullopt;
+#else
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return std::nullopt;
     std::optional<std::string> found;
@@ -44,6 +51,7 @@ std::optional<std::string> FindFontFile(const std::string& family, const std::st
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
     return found;
+#endif
 }
 
 Fonts::Fonts(App& app) : app_(app) {
