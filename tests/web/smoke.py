@@ -208,6 +208,12 @@ def main():
             kept = browser.ask("pref finishDate") if shown else None
             check("a reload keeps it (finishDate %s)" % kept, bool(entered) and kept == entered)
             browser.screenshot(os.path.join(out, "4-reloaded.png"))
+            time.sleep(0.5)
+            browser.tap(WIDTH / 2, HEIGHT / 2)
+            time.sleep(0.8)
+            check("the countdown is back", browser.ask("active QuoteScreen") == "false" and
+                  browser.ask("active InputField") == "false")
+            browser.screenshot(os.path.join(out, "5-countdown-after-reload.png"))
         except RuntimeError as error:
             failures.append(str(error))
         finally:
