@@ -24,6 +24,7 @@
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
+#include "engine/testing/world_commands.h"
 #include "game/launch.h"
 
 namespace {
@@ -56,12 +57,17 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   pause | resume | restart                background, foreground, a new process on the same save
   set pref KEY = 3 | = 1.5 | = "text"     (a key the game reads as a float, like n, stores 3.0)
   tap OBJ | hold OBJ SECONDS | release | touch OBJ | untouch | tap-at X Y | wheel OBJ STEPS
+  tap OBJ DX DY                           a point of OBJ's own rectangle, DX DY canvas units
+                                          from its centre along its axes; any hit is taken
   type TEXT | key escape | key enter | key backspace
   screenshot PATH
   expect pref KEY = VALUE | expect text OBJ = "TEXT" | expect active OBJ = true|false
   expect interactable OBJ = true|false | expect scene NAME
   expect event "TEXT" | expect no-event "TEXT"
   dump prefs | dump events | dump ui
+  tap-world OBJ [DX DY] | touch-world OBJ [DX DY]   through the main camera, world units
+  expect sprite OBJ = "PATH"              the picture an image or world sprite shows
+  expect state OBJ = NAME | expect exists OBJ = true|false | dump world
 )";
 
 struct CommandLine {
@@ -246,6 +252,7 @@ int RunHeadless(CommandLine& cl) {
         start);
     engine::headless::ScriptRunner runner(session, std::cout, std::cerr);
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
+    engine::headless::RegisterWorldCommands(runner);
     quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
     std::error_code ec;

@@ -239,7 +239,11 @@ void App::EndOfFrame() {
             std::erase_if(list, [&](auto& p) { return p == o; });
         }
     }
-    if (pendingScene_) LoadSceneNow(*pendingScene_);
+    if (pendingScene_) {
+        // A copy: the load clears pendingScene_ while it still uses the name.
+        const std::string next = *pendingScene_;
+        LoadSceneNow(next);
+    }
 }
 
 void App::Pause(bool paused) {

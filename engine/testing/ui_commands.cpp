@@ -87,12 +87,29 @@ Vec2 TouchPoint(App& app, GameObject& object) {
     auto* rect = object.GetComponent<RectTransform>();
     Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas) throw ScriptError(object.name() + " is not on a canvas");
+    canvas->Collect();  // lays the canvas out, as a frame's drawing or hit test would
     const Rect r = rect->CanvasRect();
     const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     GameObject* hit = app.Service<EventSystem>().RaycastTop(centre);
     if (hit != &object && !(hit && hit->IsChildOf(object)))
         throw ScriptError("tapping " + object.name() + " hits " + (hit ? hit->name() : "nothing"));
     return canvas->CanvasToPixels(centre);
+}
+
+// A point of the object's own rectangle, dx and dy canvas units from its centre along its own
+// axes (its rotation and scale followed, y up), in output pixels. Nothing checks what is hit
+// there: this is how a test taps a transparent corner of a picture.
+Vec2 OffsetPoint(GameObject& object, Vec2 offset) {
+    if (!object.activeInHierarchy()) throw ScriptError(object.name() + " is not active");
+    auto* rect = object.GetComponent<RectTransform>();
+    Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas) throw ScriptError(object.name() + " is not on a canvas");
+    canvas->Collect();
+    const Placement placement = rect->placement();
+    const Rect local = placement.LocalRect();
+    const Vec2 centre{local.x + local.w * 0.5f, local.y + local.h * 0.5f};
+    const Vec2 at = placement.ToCanvas({centre.x + offset.x, centre.y + offset.y});
+    return canvas->CanvasToPixels(canvas->PointToSpace(at));
 }
 
 Vec2 CanvasPointToPixels(App& app, Vec2 point) {
@@ -134,8 +151,11 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
         r.session().Frame();
     };
     runner.Register("tap", [press, release](ScriptRunner& r, const auto& a) {
-        if (a.size() != 1) throw ScriptError("tap OBJ");
-        press(r, TouchPoint(r.session().app(), Resolve(r.session().app(), a[0])));
+        if (a.size() != 1 && a.size() != 3) throw ScriptError("tap OBJ [DX DY]");
+        App& app = r.session().app();
+        GameObject& object = Resolve(app, a[0]);
+        press(r, a.size() == 1 ? TouchPoint(app, object)
+                               : OffsetPoint(object, {std::stof(a[1]), std::stof(a[2])}));
         release(r);
     });
     runner.Register("hold", [press](ScriptRunner& r, const auto& a) {

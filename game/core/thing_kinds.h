@@ -15,7 +15,8 @@ namespace quillory {
 inline constexpr engine::Vec2 kDefaultThingSize{1100.0f, 1100.0f};
 
 // One kind of Thing: what the save calls it, the menu button that picks it, the stage images
-// it has and how big it is drawn. Every place that needs a kind reads it from kThingKinds.
+// it has, how big it is drawn and the scene of its minigame. Every place that needs a kind reads it
+// from kThingKinds.
 struct ThingKind {
     std::string_view name;    // stored in "currentThing"; also the kind's text key
     std::string_view button;  // the menu button that switches to it
@@ -24,6 +25,7 @@ struct ThingKind {
     engine::Vec2 size;        // drawn size
     ThingContainer::SpriteSet ThingContainer::*set;
     ThingContainer::SpriteSet ThingContainer::*darkSet;  // the dark theme's series, if any
+    const char* minigame;                                // the name of its minigame's scene
 
     // The series to show under the theme: the dark one when asked for and there is one.
     const ThingContainer::SpriteSet& SpritesIn(const ThingContainer& container, bool dark) const;

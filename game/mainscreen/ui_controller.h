@@ -44,6 +44,7 @@ std::string CountdownText(const engine::ClockReading& now);
 //   ui_controller_wait.cpp        the wait entry, error flash, completion banner
 //   ui_controller_confirm.cpp     the two-press confirmation of kind changes and resets
 //   ui_controller_language.cpp    the language switch
+//   ui_controller_minigame.cpp    starting the minigame of the current kind
 class UIController : public MainScreen {
 public:
     engine::Ref<engine::Button> btn;
@@ -124,6 +125,9 @@ public:
 
     // Language.
     void SwitchLanguage(const std::string& language);
+
+    // Minigames.
+    void PlayMinigame();
 
 private:
     // Found once at start-up for the per-frame display.

@@ -136,7 +136,7 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
     UIController& uic = parts.uic;
     // Beside the reset: both are about the Thing in play.
     Action(parts, sheet, 1, kResetTop, "MinigameButton", "minigame", "MinigameImg", "icon_play",
-           palette::kLavenderSoft);
+           palette::kLavenderSoft, [&uic] { uic.PlayMinigame(); });
     const float second = kActionsTop + kRowHeight + kGap;
     Action(parts, sheet, 0, kActionsTop, "HelpButton", "help", "HelpImg", "icon_help",
            palette::kSkySoft, [&uic] { uic.HelpScreenActive(true); });

@@ -15,6 +15,7 @@
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
 #include "game/mainscreen/ui_controller.h"
+#include "game/minigames/persistent_uic.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/services/sound_controller.h"
@@ -214,6 +215,8 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
+    // Outlives this scene when it is the first; a later main scene's copy removes itself.
+    scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();
 }
 
 }  // namespace quillory

@@ -1,0 +1,49 @@
+#include "game/minigames/butterfly/butterfly_minigame.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/app.h"
+#include "engine/ui/text.h"
+#include "game/core/scene_names.h"
+#include "game/minigames/butterfly/flower.h"
+
+namespace quillory {
+
+void ButterflyMinigame::Start() {
+    gameOver = false;
+    canSpawn = true;
+    score = 0;
+}
+
+void ButterflyMinigame::Update() {
+    if (!canSpawn || gameOver) return;
+    const bool bad = app().random().Value() < 0.5f;
+    app().Instantiate(bad ? rottenFlower : goodFlower, nullptr, bad ? "Bad Flower" : "Good Flower");
+    StartRoutine(WaitTime());
+}
+
+engine::Routine ButterflyMinigame::WaitTime() {
+    canSpawn = false;
+    co_await engine::Seconds{waitTime};
+    canSpawn = true;
+}
+
+void ButterflyMinigame::IncreaseScore() {
+    ++score;
+    counterText->GetComponent<engine::Text>()->text = std::to_string(score);
+}
+
+void ButterflyMinigame::GameOver() {
+    StartRoutine(GameOverRoutine());
+}
+
+engine::Routine ButterflyMinigame::GameOverRoutine() {
+    counterText->GetComponent<engine::Animator>()->Play("GameOver");
+    gameOver = true;
+    for (Flower* flower : app().FindObjectsOfType<Flower>()) app().Destroy(&flower->gameObject());
+    co_await engine::Seconds{3.0f};
+    app().LoadScene(scenes::kStandard);
+}
+
+}  // namespace quillory

@@ -1,0 +1,75 @@
+#include "game/minigames/cake/cake_minigame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/mainscreen/alpha_button.h"
+
+namespace quillory {
+
+std::string CakeMinigame::CountdownText(float seconds) {
+    // A last fraction below zero still reads 0, never "-0"; halves round up.
+    return std::to_string(std::lround(std::max(seconds, 0.0f)));
+}
+
+void CakeMinigame::Start() {
+    engine::App& game = app();
+    const int cake = game.random().Range(0, amountOfObjects);
+    for (int i = 0; i < amountOfObjects; ++i) {
+        engine::GameObject& item = game.Instantiate(itemTemplate, contentHolder.get(), "Item");
+        item.transform().rotation = static_cast<float>(game.random().Range(0, 360));
+        item.GetComponent<engine::Animator>()->SetEnabled(false);
+        auto* image = item.GetComponent<engine::Image>();
+        if (i != cake) {
+            image->sprite = sprites[static_cast<std::size_t>(
+                game.random().Range(0, static_cast<int>(sprites.size())))];
+            continue;
+        }
+        winnerImage_ = &item;
+        item.SetName("Cake");
+        image->sprite = cakeSprite;
+        image->raycastTarget = true;
+        auto& button = item.AddComponent<engine::Button>();
+        item.AddComponent<AlphaButton>().AlphaThreshold = 0.1f;
+        button.onClick.AddListener([this] { Win(); });
+        button.transition = engine::Transition::None;
+    }
+}
+
+void CakeMinigame::Update() {
+    if (gameOver_) return;
+    if (time > 0.0f) {
+        time -= app().time().deltaTime;
+        countdown->text = CountdownText(time);
+        return;
+    }
+    StartRoutine(GameOver());
+}
+
+void CakeMinigame::Win() {
+    auto* animator = winnerImage_->GetComponent<engine::Animator>();
+    animator->SetEnabled(true);
+    animator->Play("Cake");
+    StartRoutine(GameOver());
+}
+
+engine::Routine CakeMinigame::GameOver() {
+    countdown->gameObject().GetComponent<engine::Animator>()->Play("GameOver");
+    winnerImage_->SetSiblingIndex(amountOfObjects - 1);
+    gameOver_ = true;
+    if (auto* field = app().FindObjectOfType<engine::ScrollRect>()) field->SetEnabled(false);
+    // The cake's own button: no second win can start during the end, and the exit button
+    // still leaves.
+    winnerImage_->GetComponent<engine::Button>()->SetEnabled(false);
+    co_await engine::Seconds{5.0f};
+    app().LoadScene("Standard");
+}
+
+}  // namespace quillory

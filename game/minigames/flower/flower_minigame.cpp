@@ -1,0 +1,57 @@
+#include "game/minigames/flower/flower_minigame.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "game/core/saved_keys.h"
+
+namespace quillory {
+
+void FlowerMinigame::Start() {
+    engine::App& game = app();
+    emptyHeart_ = game.store().GetInt(keys::kDarkmode) == 1 ? emptyHeartDark : emptyHeartLight;
+
+    // One design, centred on the canvas at its own size, under everything else drawn there.
+    const int design = game.random().Range(0, static_cast<int>(flowers.size()));
+    engine::GameObject& canvas = game.FindObjectOfType<engine::Canvas>()->gameObject();
+    engine::GameObject& flower =
+        game.Instantiate(flowers[static_cast<std::size_t>(design)], &canvas, "Flower");
+    flower.transform().scale = {1.0f, 1.0f};
+    flower.transform().position = {0.0f, 0.0f};
+    for (engine::Button* leaf : flower.GetComponentsInChildren<engine::Button>())
+        leaf->onClick.AddListener([this] { LeafTapped(); });
+    flower.SetAsFirstSibling();
+
+    leavesTapped_ = 0;
+    totalLeaves_ = static_cast<int>(flower.childCount());
+
+    engine::Image& picture = *heart;
+    picture.sprite = game.random().Value() <= 0.5f ? fullHeart : emptyHeart_;
+    picture.SetEnabled(false);
+}
+
+void FlowerMinigame::LeafTapped() {
+    engine::Image& picture = *heart;
+    if (!picture.enabled()) {
+        picture.SetEnabled(true);
+        picture.gameObject().GetComponent<engine::Animator>()->Play("HeartFadeIn");
+    }
+    ++leavesTapped_;
+    // The leaf just clicked is the selected object: its press selected it.
+    if (engine::GameObject* leaf = app().Service<engine::EventSystem>().currentSelectedGameObject())
+        if (auto* animator = leaf->GetComponent<engine::Animator>()) animator->Play("Leaf");
+    if (leavesTapped_ >= totalLeaves_) StartRoutine(GameOver());
+    picture.sprite = picture.sprite == emptyHeart_ ? fullHeart : emptyHeart_;
+}
+
+engine::Routine FlowerMinigame::GameOver() {
+    heart->gameObject().GetComponent<engine::Animator>()->Play("FlowerMinigameFinished");
+    co_await engine::Seconds{3.0f};
+    app().LoadScene("Standard");
+}
+
+}  // namespace quillory

@@ -1,0 +1,17 @@
+#include "game/minigames/kimon/kimon.h"
+
+#include "engine/core/app.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/minigames/kimon/kimon_minigame.h"
+
+namespace quillory {
+
+void Kimon::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    engine::GameObject& ball = *collision.gameObject;
+    app().Destroy(ball.GetComponent<engine::CircleCollider2D>());
+    app().FindObjectOfType<KimonMinigame>()->IncreaseScore();
+    ball.GetComponent<engine::Rigidbody2D>()->AddForce({0.0f, 200.0f}, engine::ForceMode2D::Force);
+}
+
+}  // namespace quillory

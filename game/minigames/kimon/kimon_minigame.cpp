@@ -1,0 +1,65 @@
+#include "game/minigames/kimon/kimon_minigame.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/app.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "game/core/scene_names.h"
+#include "game/minigames/pointer.h"
+
+namespace quillory {
+
+std::string BallsText(int balls) {
+    // Appended rather than "x" + number, which g++ 12 warns about wrongly when optimising.
+    std::string text = "x";
+    text += std::to_string(balls);
+    return text;
+}
+
+void KimonMinigame::Start() {
+    StartRoutine(AnimateKimon());
+    canThrow = true;
+    score = 0;
+    ballsText->text = BallsText(balls);
+}
+
+void KimonMinigame::Update() {
+    const auto pointer = PrimaryPointerDown(app().Service<engine::Input>());
+    if (!pointer || !canThrow || balls <= 0) return;
+    engine::GameObject& ball = app().Instantiate(ballPrefab, nullptr, "Ball");
+    ball.transform().position = engine::Camera::Main(app())->ScreenToWorldPoint(*pointer);
+    --balls;
+    StartRoutine(DestroyBall(&ball));
+    ballsText->text = BallsText(balls);
+    if (balls == 0) StartRoutine(GameOver());
+}
+
+void KimonMinigame::IncreaseScore() {
+    ++score;
+    scoreText->text = std::to_string(score);
+}
+
+engine::Routine KimonMinigame::AnimateKimon() {
+    engine::Ref<engine::Animator> animator = kimon->GetComponent<engine::Animator>();
+    // A named wait: g++ 12 frees the captures of a temporary awaiter twice.
+    engine::Until standing{[animator] { return animator->CurrentStateName() == "Standard"; }};
+    co_await standing;
+    co_await engine::Seconds{1.5f};
+    animator->Play(app().random().Value() < 0.6f ? "Kimon0" : "Kimon1");
+    StartRoutine(AnimateKimon());
+}
+
+engine::Routine KimonMinigame::DestroyBall(engine::Ref<engine::GameObject> ball) {
+    co_await engine::Seconds{3.0f};
+    app().Destroy(ball.TryGet());
+}
+
+engine::Routine KimonMinigame::GameOver() {
+    scoreText->gameObject().GetComponent<engine::Animator>()->Play("Kimon GameOver");
+    co_await engine::Seconds{5.0f};
+    app().LoadScene(scenes::kStandard);
+}
+
+}  // namespace quillory

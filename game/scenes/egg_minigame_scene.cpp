@@ -1,0 +1,74 @@
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/app.h"
+#include "engine/platform/assets.h"
+#include "engine/ui/image.h"
+#include "game/minigames/egg/egg_minigame.h"
+#include "game/scenes/minigame_scenes.h"
+#include "game/scenes/minigame_shell.h"
+#include "game/scenes/palette.h"
+
+namespace quillory {
+
+using engine::Clip;
+using engine::Curve;
+using engine::Ease;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr int kPictures = 19;  // egg_1.svg ... egg_19.svg: whole, cracking, hatched
+constexpr float kEggSize = 1100.0f;
+constexpr float kTimerWidth = 460.0f;
+
+}  // namespace
+
+void BuildEggMinigame(engine::Scene& scene) {
+    minigame::Shell shell = minigame::BuildShell(scene);
+    auto& assets = scene.app().Service<engine::Assets>();
+
+    // The controller's own object gives the egg's rest scale.
+    ui::Node holder(shell.canvas, "EggMinigame");
+    holder.Fill();
+    auto& game = holder.Add<EggMinigame>();
+    for (int i = 1; i <= kPictures; ++i)
+        game.eggSprites.push_back(
+            assets.LoadSprite("sprites/minigames/egg/egg_" + std::to_string(i) + ".svg"));
+
+    // Anywhere on the screen is the egg to tap: fast tapping should not have to aim.
+    ui::Node button(holder, "EggButton");
+    button.Fill()
+        .Image(engine::Color{1, 1, 1, 0})
+        .Button([&game] { game.IncreaseEgg(); })
+        .NoTransition();
+
+    ui::Node egg(holder, "Egg");
+    egg.Anchor(ui::anchor::Center)
+        .Size(kEggSize, kEggSize)
+        .Pos(0, -40)
+        .Image(game.eggSprites[0])
+        .PreserveAspect()
+        .RaycastTarget(false);
+    game.egg = &egg.object();
+
+    ui::Node timer = minigame::ScoreBadge(shell.canvas, "Timer", "0.00s", kTimerWidth);
+    game.timer = &timer.object();
+    const Vec2 rest = timer.rect().anchoredPosition();
+    // Stopped: the time comes down towards the chick, larger, on a butter pill.
+    auto& animator = timer.Add<engine::Animator>();
+    animator.AddState("Idle", Clip("Idle", 0.1f));
+    animator.AddState(
+        "GameOver",
+        Clip("GameOver", 0.6f)
+            .Position("", Curve<Vec2>{{0.0f, rest}, {0.45f, rest + Vec2{0, -170}, Ease::Out}})
+            .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                   {0.3f, {1.5f, 1.5f}, Ease::Out},
+                                   {0.6f, {1.35f, 1.35f}, Ease::InOut}})
+            .Tint("", Curve<engine::Color>{{0.0f, palette::kWhite},
+                                           {0.3f, palette::kButter, Ease::Out}}));
+    minigame::RaiseExitButton(shell);
+}
+
+}  // namespace quillory

@@ -1,0 +1,87 @@
+#include "game/scenes/minigame_shell.h"
+
+#include "engine/core/app.h"
+#include "engine/platform/assets.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
+#include "game/scenes/palette.h"
+
+namespace quillory::minigame {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kCorner = 40.0f;        // the button's distance from the screen's edges
+constexpr float kButton = 150.0f;       // as the main screen's menu button
+constexpr float kBadgeHeight = 150.0f;  // as tall as the exit button, level with it
+
+}  // namespace
+
+Shell BuildShell(engine::Scene& scene, float orthographicSize) {
+    auto& camera = scene.CreateRoot("Main Camera").AddComponent<engine::Camera>();
+    camera.orthographicSize = orthographicSize;
+    camera.backgroundColor = palette::kCream;
+
+    ui::Node canvas(scene, "Canvas");
+    canvas.Canvas(0, 0.0f);
+
+    ui::Node exit(canvas, "ExitButton");
+    exit.Anchor(ui::anchor::TopLeft)
+        .Pivot(0.0f, 1.0f)
+        .Size(kButton, kButton)
+        .Pos(kCorner, -kCorner)
+        .Image("sprites/ui/round_button.svg", palette::kWhite)
+        .Button();
+    exit.Child("Cross")
+        .Fill(36, 36, 36, 36)
+        .Image("sprites/ui/icon_close.svg", palette::kText)
+        .RaycastTarget(false);
+    return Shell{camera, canvas, exit};
+}
+
+void Meadow(engine::Scene& scene, const std::string& picture, float tuftsAt, engine::Color soil) {
+    // The strip is 2000 x 300 with its tufts 80 below its top edge. Three of them side by side
+    // cover a tablet held sideways.
+    constexpr Vec2 kSize{10.0f, 1.5f};
+    const engine::Sprite sprite = scene.app().Service<engine::Assets>().LoadSprite(picture);
+    for (int i = -1; i <= 1; ++i) {
+        engine::GameObject& meadow = scene.CreateRoot("Meadow");
+        meadow.transform().position = {static_cast<float>(i) * kSize.x,
+                                       tuftsAt - kSize.y / 2 + kSize.y * 80.0f / 300.0f};
+        auto& renderer = meadow.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.size = kSize;
+        renderer.sortingOrder = -1;
+    }
+    // The strip's bottom colour on down, past the bottom of any screen.
+    const float bottom = tuftsAt - kSize.y + kSize.y * 80.0f / 300.0f;
+    engine::GameObject& ground = scene.CreateRoot("Ground");
+    ground.transform().position = {0.0f, bottom - 5.0f + 0.05f};
+    auto& fill = ground.AddComponent<engine::SpriteRenderer>();
+    fill.color = soil;
+    fill.size = {3 * kSize.x, 10.0f};
+    fill.sortingOrder = -1;
+}
+
+void RaiseExitButton(Shell& shell) {
+    shell.exitButton.object().SetAsLastSibling();
+}
+
+ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text, float width) {
+    // One object with both graphics: the pill drawn first, the digits over it, so a clip on
+    // the label moves them together.
+    ui::Node badge(canvas.object(), std::move(name));
+    badge.Anchor(ui::anchor::Top)
+        .Size(width, kBadgeHeight)
+        .Pos(0, -(kCorner + kBadgeHeight / 2))
+        .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .RaycastTarget(false)
+        .Text(std::move(text), 104, palette::kText)
+        .Bold();
+    badge.Get<engine::Text>().raycastTarget = false;
+    return badge;
+}
+
+}  // namespace quillory::minigame

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+#include "engine/ui/build.h"
+
+namespace engine {
+class Camera;
+}
+
+// What every minigame scene is built on.
+namespace quillory::minigame {
+
+namespace ui = engine::ui;
+
+// The parts every minigame scene holds, in the order they are drawn.
+struct Shell {
+    engine::Camera& camera;  // "Main Camera": the cream background; the dark theme paints it
+    ui::Node canvas;         // "Canvas": the scene's UI over the world, with its scaler
+    ui::Node exitButton;     // "ExitButton": back to the main screen
+};
+
+// The main camera (orthographic, `orthographicSize` world units from the centre to the top),
+// the canvas and the exit button in the top-left corner, where the main screen has its menu.
+// The minigame's own UI goes onto shell.canvas; build it before calling RaiseExitButton.
+Shell BuildShell(engine::Scene& scene, float orthographicSize = 5.0f);
+
+// The grass along the bottom of the world, its tufts at tuftsAt (world units) and the soil
+// colour (the strip's own bottom colour) below it, drawn behind everything and catching nothing.
+void Meadow(engine::Scene& scene, const std::string& picture, float tuftsAt, engine::Color soil);
+
+// Puts the exit button back on top of everything added to the canvas since.
+void RaiseExitButton(Shell& shell);
+
+// A big number on a white pill at the top of the screen (a score, the seconds left): one
+// object with the pill and the label. White in both themes, so its plum digits read on the
+// cream and on the dark grey.
+ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text,
+                    float width = 380.0f);
+
+}  // namespace quillory::minigame
