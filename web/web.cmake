@@ -28,7 +28,9 @@ quillory_pick(MIXER_TARGET SDL2_mixer::SDL2_mixer-static SDL2_mixer::SDL2_mixer)
 # clang 14 warns about libc++ 13's <experimental/coroutine>, the only coroutines it has.
 # EM_ASM blocks name their arguments $0, $1, ...
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine
-                    -Wno-dollar-in-identifier-extension)
+                    -Wno-dollar-in-identifier-extension
+                    # clang 14 takes a routine that starts a fresh copy of itself for recursion.
+                    -Wno-infinite-recursion)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
