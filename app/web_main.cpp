@@ -64,8 +64,8 @@ void Start() {
     engine::headless::AppSeed seed;
     seed.clock = std::make_unique<engine::SystemClock>(engine::ClockOffset{});
     game->app = quillory::MakeApp(launch, std::move(seed));
-    game->loop = std::make_unique<engine::WebLoop>(
-        *game->app, *game->window, [](SDL_Renderer* sdl) {
+    game->loop =
+        std::make_unique<engine::WebLoop>(*game->app, *game->window, [](SDL_Renderer* sdl) {
             if (!game->renderer || game->renderer->sdl() != sdl)
                 game->renderer = std::make_unique<engine::SdlRenderer>(*game->app, sdl);
             engine::DrawFrame(*game->app, *game->renderer);
@@ -106,8 +106,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* quest
         engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
         if (!canvas) return "none";
         const engine::Rect r = rect->CanvasRect();
-        const engine::Vec2 pixels =
-            canvas->CanvasToPixels({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        const engine::Vec2 pixels = canvas->CanvasToPixels({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
         const engine::Vec2 window = game->window->windowSize();
         const engine::Vec2 output = game->window->outputSize();
         answer = std::to_string(static_cast<int>(pixels.x * window.x / output.x)) + " " +

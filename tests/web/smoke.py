@@ -193,6 +193,8 @@ def main():
             if len(point) == 2:
                 browser.tap(float(point[0]), float(point[1]))
                 time.sleep(0.2)
+                check("the page's text field takes the keys",
+                      browser.evaluate("document.activeElement.tagName") == "INPUT")
                 browser.type("8")
                 browser.key("Enter", "Enter", 13)
                 time.sleep(1.0)

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/app.h"
@@ -30,6 +31,34 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_folder_ready() {
     auto ready = std::move(engine::FolderReady());
     engine::FolderReady() = nullptr;
     if (ready) ready();
+}
+
+// Typed text and editing keys from the page's own text field: a phone's on-screen keyboard
+// opens only for a focused field of the page, never for the canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_text(const char* text) {
+    const std::string all = text ? text : "";
+    // SDL's text event holds a few bytes: longer text (a paste) goes in pieces, whole
+    // characters each.
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = std::min(all.size(), start + SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+        while (end < all.size() && end > start + 1 &&
+               (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80)
+            --end;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        all.copy(event.text.text, end - start, start);
+        SDL_PushEvent(&event);
+        start = end;
+    }
+}
+
+// 1: backspace, 2: enter.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_key(int key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = key == 1 ? SDL_SCANCODE_BACKSPACE : SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&event);
 }
 
 namespace engine {
@@ -121,7 +150,8 @@ void WebLoop::Step() {
         SDL_Renderer* renderer = window_.renderer();
         if (draw_) draw_(renderer);
         SDL_RenderPresent(renderer);
-        if (framesPresented_++ == 0) EM_ASM({
+        if (framesPresented_++ == 0)
+            EM_ASM({
                 if (window.quilloryFirstFrame) window.quilloryFirstFrame();
             });
     }
@@ -166,6 +196,12 @@ void WebLoop::SyncTextInput() {
     } else {
         SDL_StopTextInput();
     }
+    // The page focuses its text field (the phone's keyboard opens) or lets it go.
+    EM_ASM(
+        {
+            if (window.quilloryKeyboard) window.quilloryKeyboard($0 != 0);
+        },
+        wanted ? 1 : 0);
 }
 
 void WebLoop::SyncStorage() {
@@ -180,15 +216,16 @@ void WebLoop::SyncStorage() {
         }
         Module.quillorySyncing = true;
         var again = function() {
-            FS.syncfs(false, function(error) {
-                if (error) console.warn("quillory: saving to IndexedDB failed: " + error);
-                if (Module.quilloryResync) {
-                    Module.quilloryResync = false;
-                    again();
-                } else {
-                    Module.quillorySyncing = false;
-                }
-            });
+            FS.syncfs(
+                false, function(error) {
+                    if (error) console.warn("quillory: saving to IndexedDB failed: " + error);
+                    if (Module.quilloryResync) {
+                        Module.quilloryResync = false;
+                        again();
+                    } else {
+                        Module.quillorySyncing = false;
+                    }
+                });
         };
         again();
     });
@@ -217,10 +254,11 @@ void MountPersistentFolder(const std::string& dir, std::function<void()> done) {
                 Module._quillory_web_folder_ready();
                 return;
             }
-            FS.syncfs(true, function(error) {
-                if (error) console.warn("quillory: reading IndexedDB failed: " + error);
-                Module._quillory_web_folder_ready();
-            });
+            FS.syncfs(
+                true, function(error) {
+                    if (error) console.warn("quillory: reading IndexedDB failed: " + error);
+                    Module._quillory_web_folder_ready();
+                });
         },
         dir.c_str());
 }
