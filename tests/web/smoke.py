@@ -10,6 +10,7 @@ can be entered, and a reload keeps it (the save on IndexedDB). Screenshots go to
     smoke.py SITE_DIR OUT_DIR
 """
 import base64
+import datetime
 import functools
 import http.server
 import json
@@ -188,18 +189,41 @@ def main():
             time.sleep(0.8)
             check("a tap dismisses it", browser.ask("active QuoteScreen") == "false")
             browser.screenshot(os.path.join(out, "2-main.png"))
+            # The browser's back closes the menu, as the back key does.
+            menu = (browser.ask("point MenuButton") or "none").split()
+            if len(menu) == 2:
+                browser.tap(float(menu[0]), float(menu[1]))
+                time.sleep(0.8)
+            opened = browser.ask("active EscapeButton") == "true"
+            browser.screenshot(os.path.join(out, "2b-menu.png"))
+            browser.evaluate("history.back()")
+            time.sleep(0.8)
+            check("the browser's back closes the menu",
+                  opened and browser.ask("active EscapeButton") == "false")
             point = (browser.ask("point InputField") or "none").split()
             check("wait field is there", len(point) == 2)
             if len(point) == 2:
+                # Too short a wait first: the error sound is the game's first sound, and the
+                # taps before it have unlocked the browser's audio.
                 browser.tap(float(point[0]), float(point[1]))
                 time.sleep(0.2)
                 check("the page's text field takes the keys",
                       browser.evaluate("document.activeElement.tagName") == "INPUT")
+                browser.type("5")
+                browser.key("Enter", "Enter", 13)
+                time.sleep(0.5)
+                check("the sound plays (audio context running)",
+                      browser.evaluate("!!(Module.SDL2 && Module.SDL2.audioContext && "
+                                       "Module.SDL2.audioContext.state === 'running')"))
+                browser.tap(float(point[0]), float(point[1]))
+                time.sleep(0.2)
+                browser.key("Backspace", "Backspace", 8)
                 browser.type("8")
                 browser.key("Enter", "Enter", 13)
                 time.sleep(1.0)
             entered = browser.ask("pref finishDate")
-            check("a wait can be entered (finishDate %s)" % entered, bool(entered))
+            expected = (datetime.date.today() + datetime.timedelta(days=8)).isoformat()
+            check("a wait can be entered (finishDate %s)" % entered, entered == expected)
             browser.screenshot(os.path.join(out, "3-waiting.png"))
             time.sleep(2.5)  # the store writes within a second; IndexedDB follows
             browser.reload()
