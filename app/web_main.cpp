@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "engine/calendar/clock.h"
 #include "engine/platform/sdl_renderer.h"
@@ -86,7 +87,7 @@ engine::GameObject* Find(const std::string& name) {
 }  // namespace
 
 // What the page's test mode asks about the running game, answered in one line of text:
-//   "active NAME"  -> "true" | "false"        "pref KEY" -> the saved text under KEY
+//   "active NAME"  -> "true" | "false"        "pref KEY" -> the saved value under KEY
 //   "point NAME"   -> "X Y", the centre of that object in CSS pixels of the canvas
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* question) {
     static std::string answer;
@@ -99,7 +100,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* quest
     if (verb == "active") {
         answer = Find(arg) ? "true" : "false";
     } else if (verb == "pref") {
-        answer = game->app->store().GetString(arg);
+        for (const auto& [key, value] : game->app->store().Snapshot()) {
+            if (key != arg) continue;
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                answer = *text;
+            } else if (const auto* whole = std::get_if<std::int32_t>(&value)) {
+                answer = std::to_string(*whole);
+            } else {
+                answer = std::to_string(std::get<float>(value));
+            }
+        }
     } else if (verb == "point") {
         engine::GameObject* object = Find(arg);
         auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
@@ -115,6 +125,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* quest
         answer = "unknown question";
     }
     return answer.c_str();
+}
+
+// The page's visibility changed (another tab, the phone's home screen, the tab closing).
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_hidden(int hidden) {
+    if (game && game->loop) game->loop->SetHidden(hidden != 0);
 }
 
 // The browser's back button, caught by the page: the game's back key.

@@ -103,10 +103,12 @@ class Browser:
     def wait_for(self, expression, seconds):
         end = time.time() + seconds
         while time.time() < end:
-            if self.evaluate(expression):
-                return True
+            try:
+                if self.evaluate(expression):
+                    return True
+            except RuntimeError:
+                pass  # the page is still being replaced by the reload
             time.sleep(0.05)
-            self.call("Runtime.evaluate", expression="0")  # collects console messages
         return False
 
     def tap(self, x, y):
@@ -138,6 +140,11 @@ class Browser:
 
     def reload(self):
         self.call("Page.reload", ignoreCache=True)
+
+    def close_tab(self):
+        self.call("Page.close")
+        time.sleep(1.0)
+        self.session = None
 
     def close(self):
         try:
@@ -227,7 +234,6 @@ def main():
             browser.screenshot(os.path.join(out, "3-waiting.png"))
             time.sleep(2.5)  # the store writes within a second; IndexedDB follows
             browser.reload()
-            browser.evaluate("0")
             time.sleep(0.5)
             shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
             time.sleep(1.0)
@@ -240,6 +246,20 @@ def main():
             check("the countdown is back", browser.ask("active QuoteScreen") == "false" and
                   browser.ask("active InputField") == "false")
             browser.screenshot(os.path.join(out, "5-countdown-after-reload.png"))
+            # A tab closed soon after a change (the store writes a change at once after a quiet second).
+            later = (browser.ask("point RateLaterButton") or "none").split()
+            if len(later) == 2:
+                browser.tap(float(later[0]), float(later[1]))  # "No thanks"
+                time.sleep(0.3)
+            dismissed = browser.ask("pref rateMessageDismissed")
+            check("the rating request is answered", dismissed == "1")
+            browser.close_tab()
+            browser.open(url)
+            shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
+            time.sleep(0.5)
+            check("a closed tab keeps the answer",
+                  shown and browser.ask("pref rateMessageDismissed") == dismissed and
+                  browser.ask("pref finishDate") == entered)
         except RuntimeError as error:
             failures.append(str(error))
         finally:

@@ -163,6 +163,11 @@ void WebLoop::FlushNow() {
     SyncStorage();
 }
 
+void WebLoop::SetHidden(bool hidden) {
+    SetBackground(hidden);
+    SyncStorage();
+}
+
 void WebLoop::HandleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     // SDL reports a hidden tab (the page's visibility) as a hidden window.

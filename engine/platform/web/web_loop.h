@@ -57,6 +57,10 @@ public:
     void Step();
     // Writes the store now and syncs its folder to IndexedDB (the page is going away).
     void FlushNow();
+    // The page was hidden or shown again. A hidden page gets no frames at all, so the page
+    // says so at once rather than with the next frame's events: the game pauses and the
+    // save is written and synced while the page can still run.
+    void SetHidden(bool hidden);
 
     std::uint64_t framesPresented() const { return framesPresented_; }
 
