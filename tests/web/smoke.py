@@ -138,8 +138,9 @@ class Browser:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
-    def reload(self):
-        self.call("Page.reload", ignoreCache=True)
+    def reload(self, bypass_cache=True):
+        # Bypassing the cache also bypasses the service worker.
+        self.call("Page.reload", ignoreCache=bypass_cache)
 
     def close_tab(self):
         self.call("Page.close")
@@ -260,6 +261,18 @@ def main():
             check("a closed tab keeps the answer",
                   shown and browser.ask("pref rateMessageDismissed") == dismissed and
                   browser.ask("pref finishDate") == entered)
+            # Offline: with the server gone, the service worker's copy starts the game.
+            ready = browser.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
+                                 expression="navigator.serviceWorker.ready.then(() => true)")
+            check("the service worker is ready", ready.get("result", {}).get("value") is True)
+            server.shutdown()
+            server.server_close()
+            browser.reload(bypass_cache=False)
+            time.sleep(0.5)
+            shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
+            check("it starts offline", shown)
+            time.sleep(0.5)
+            browser.screenshot(os.path.join(out, "6-offline.png"))
         except RuntimeError as error:
             failures.append(str(error))
         finally:
@@ -267,6 +280,7 @@ def main():
                 print("console: " + line)
             browser.close()
             server.shutdown()
+            server.server_close()
     if failures:
         print("smoke: FAILED: " + "; ".join(failures))
         return 1
