@@ -17,15 +17,17 @@
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
-#include "engine/platform/desktop_backend.h"
-#include "engine/platform/desktop_loop.h"
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/desktop_backend.h"
+#include "engine/desktop/desktop_loop.h"
+#include "engine/desktop/desktop_paths.h"
+#include "engine/desktop/desktop_services.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/store/save_lock.h"
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
 #include "engine/testing/world_commands.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 
 namespace {
 
@@ -314,7 +316,8 @@ int RunWindowed(CommandLine& cl) {
     cl.launch.platformBackend = [&shown](engine::App& app) {
         return std::make_unique<engine::DesktopBackend>(app, shown);
     };
-    engine::headless::AppSeed seed;
+    engine::AppSeed seed;
+    seed.platform = engine::UseDesktopServices;
     if (cl.now) {
         seed.clock = std::make_unique<RunningClock>(*cl.now);
     } else {

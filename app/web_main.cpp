@@ -1,5 +1,5 @@
-// The Quillory in a browser: the page loads this with its assets preloaded under /assets and
-// the font under /fonts, the save folder on IndexedDB under /save.
+// The Quillory in a browser: the page loads this with its assets (and the font, under
+// fonts/) preloaded under /assets, the save folder on IndexedDB under /save.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -11,12 +11,11 @@
 #include <variant>
 
 #include "engine/calendar/clock.h"
-#include "engine/platform/sdl_renderer.h"
-#include "engine/platform/text.h"
-#include "engine/platform/web/web_loop.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/web/web_loop.h"
 #include "game/launch.h"
 
 namespace {
@@ -57,12 +56,10 @@ void Start() {
     launch.assetRoots = {"/assets"};
     engine::DesktopWindow& shown = *game->window;
     launch.platformBackend = [&shown](engine::App& app) {
-        auto& fonts = app.Service<engine::Fonts>();
-        fonts.SetFontFile(engine::FontStyle::Normal, "/fonts/DejaVuSans.ttf");
-        fonts.SetFontFile(engine::FontStyle::Bold, "/fonts/DejaVuSans-Bold.ttf");
         return std::make_unique<engine::WebBackend>(app, shown);
     };
-    engine::headless::AppSeed seed;
+    engine::AppSeed seed;
+    seed.platform = engine::UseWebServices;
     seed.clock = std::make_unique<engine::SystemClock>(engine::ClockOffset{});
     game->app = quillory::MakeApp(launch, std::move(seed));
     game->loop =

@@ -21,13 +21,15 @@
 
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
+#include "engine/desktop/desktop_services.h"
+#include "engine/desktop/sdl_fonts.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
-#include "engine/platform/sdl_renderer.h"
 #include "engine/platform/text.h"
 #include "engine/platform/text_layout.h"
 #include "engine/testing/headless_session.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 
 namespace {
 
@@ -174,9 +176,9 @@ public:
                 SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
                 for (const auto& run : op.block.runs) {
                     if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-                    SDL_Surface* g =
-                        TTF_RenderUTF8_Blended(fonts.Get(run.pixelSize, run.style),
-                                               run.text.c_str(), SDL_Color{255, 255, 255, 255});
+                    SDL_Surface* g = TTF_RenderUTF8_Blended(
+                        engine::TtfFontOf(fonts.Get(run.pixelSize, run.style)), run.text.c_str(),
+                        SDL_Color{255, 255, 255, 255});
                     SDL_Rect at{Round(run.x), Round(run.top), g->w, g->h};
                     SDL_BlitSurface(g, nullptr, s, &at);
                     SDL_FreeSurface(g);
@@ -347,7 +349,9 @@ void BM_OpenGL(benchmark::State& state, const std::string& scene) {
 }
 
 void BM_TextLayoutCacheHit(benchmark::State& state) {
-    engine::App app{engine::App::Config{}};
+    engine::App::Config config;
+    config.platform = engine::UseDesktopServices;  // the desktop's fonts, as the game measures
+    engine::App app{std::move(config)};
     auto& text = app.Service<engine::TextEngine>();
     engine::TextRequest request;
     // As long as the longest quotation, with its size tags.

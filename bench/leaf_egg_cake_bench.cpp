@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/anim/animator.h"
-#include "engine/ui/image.h"
 #include "engine/testing/headless_session.h"
-#include "game/launch.h"
+#include "engine/ui/image.h"
+#include "game/headless_start.h"
 #include "game/minigames/cake/cake_minigame.h"
 #include "game/minigames/egg/egg_minigame.h"
 #include "game/minigames/flower/flower_minigame.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
 #include "game/minigames/butterfly/flower.h"
 #include "game/minigames/heart/card.h"

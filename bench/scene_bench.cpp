@@ -6,7 +6,7 @@
 #include "engine/calendar/date_text.h"
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
-#include "game/launch.h"
+#include "game/headless_start.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/core/app.h"
-#include "engine/platform/desktop_loop.h"
+#include "engine/desktop/desktop_loop.h"
 
 extern char** environ;
 

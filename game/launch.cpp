@@ -1,11 +1,9 @@
 #include "game/launch.h"
 
 #include "engine/audio/audio.h"
-#include "engine/calendar/date_text.h"
+#include "engine/core/frame_view.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
-#include "engine/platform/sdl_renderer.h"
-#include "game/core/saved_keys.h"
 #include "game/core/saved_ranges.h"
 #include "game/scenes/scenes.h"
 
@@ -22,10 +20,11 @@ std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::pa
     return {installed};
 }
 
-std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed) {
+std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed) {
     engine::App::Config config;
     config.clock = std::move(seed.clock);
     config.events = std::move(seed.events);
+    config.platform = std::move(seed.platform);
     if (options.seed) {
         config.seed = *options.seed;
         config.seeded = true;
@@ -43,7 +42,6 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     }
 
     auto& audio = app->Service<engine::Audio>();
-    for (const auto& root : roots) audio.AddRoot(root);
     auto& platform = app->Service<engine::Platform>();
     if (options.headless) {
         // Nothing leaves a headless run: sounds, links and the background are only logged.
@@ -66,22 +64,6 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headl
     RegisterScenes(*app);
     app->LoadSceneNow(options.scene);
     return app;
-}
-
-void DeclareSavedKeys(engine::headless::ScriptRunner& runner) {
-    for (const char* key : keys::kFloatKeys) runner.DeclareFloatKey(key);
-}
-
-std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,
-                                                                 const std::string& now) {
-    options.headless = true;
-    std::filesystem::remove_all(options.saveDir);
-    std::filesystem::create_directories(options.saveDir);
-    const auto start = engine::ParseDateTime(now);
-    if (!start) throw std::invalid_argument("not a date-time: " + now);
-    return std::make_unique<engine::headless::HeadlessSession>(
-        [options](engine::headless::AppSeed seed) { return MakeApp(options, std::move(seed)); },
-        *start);
 }
 
 }  // namespace quillory

@@ -10,8 +10,6 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/platform.h"
-#include "engine/testing/headless_session.h"
-#include "engine/testing/script.h"
 
 namespace quillory {
 
@@ -41,14 +39,6 @@ std::vector<std::filesystem::path> BuildTreeAssetRoots();
 std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir);
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
-std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::headless::AppSeed seed);
-
-// Tells the script driver which saved keys the game reads as floats.
-void DeclareSavedKeys(engine::headless::ScriptRunner& runner);
-
-// The game headless, as tests and benchmarks run it: on an emptied save folder, the device
-// clock starting at `now` (YYYY-MM-DDTHH:MM:SS).
-std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,
-                                                                 const std::string& now);
+std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed);
 
 }  // namespace quillory

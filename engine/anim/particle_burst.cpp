@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/registry.h"
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/core/renderer.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kDegrees = kRadiansPerDegree;
 
 }  // namespace
 

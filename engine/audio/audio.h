@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,11 +8,11 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
 
 namespace engine {
 
 class App;
-class AudioDevice;
 
 // One playing sound, as the source that started it knows it. The channel may since have been
 // given to another sound; the serial tells.
@@ -22,10 +21,11 @@ struct Voice {
     std::uint64_t serial = 0;
 };
 
-// The app's sound (app.Service<Audio>()): loads clips from the asset folders and plays them on
-// the mixer's channels, as many at once as are asked for. The device opens on first need; when
-// there is none the game plays on silently after one warning. SDL_mixer is one per process, so
-// one app at a time should make sounds.
+// The app's sound (app.Service<Audio>()): loads clips through Assets and plays them on the
+// output's channels, as many at once as are asked for. The device opens on first need; when
+// there is none the game plays on silently after one warning. The platform's output is set by
+// App::Config::platform (the desktop's is SDL_mixer, one per process, so one app at a time
+// should make sounds).
 class Audio {
 public:
     // Pitches a source may have: from a tenth to three times the clip's own speed.
@@ -36,14 +36,14 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Asset folders, searched in the order added; without any, paths are taken as they are.
-    void AddRoot(std::filesystem::path root) { roots_.push_back(std::move(root)); }
+    // The platform's sound output; takes effect only before the first clip is loaded.
+    void SetOutput(std::shared_ptr<AudioOutput> output) { output_ = std::move(output); }
     // Never opens a device: headless runs and tests that only need to know what was played.
     // Takes effect only before the first clip is loaded.
     void SetSilent(bool silent) { silent_ = silent; }
 
     // A WAV by asset path ("sounds/Error.wav"), loaded once and shared. Null, with a warning the
-    // first time, when no folder has it or it is not a sound.
+    // first time, when no asset folder has it or it is not a sound.
     std::shared_ptr<AudioClip> LoadClip(const std::string& path);
 
     // Told of every sound played, heard or not (the game's event log).
@@ -61,21 +61,24 @@ public:
     // Whether sound reaches a device (opens it if that was not tried yet).
     bool hasDevice();
     // The device has been opened (it opens for the first sound played, not for loading).
-    bool deviceOpen() const { return device_ != nullptr; }
+    bool deviceOpen() const { return deviceOpen_; }
     int channelCount() const { return static_cast<int>(serials_.size()); }
 
 private:
     bool Owns(const Voice& voice) const;
     int FreeChannel();
     std::shared_ptr<AudioClip> Load(const std::string& path);
-    // Reads a clip's samples into the mixer before its first play, opening the device.
+    // Reads a clip's samples for the device before its first play, opening the device.
     void Ready(AudioClip& clip);
+    // The sound to play at this pitch: the clip's own at 1, else a resampled copy made on
+    // first use (pitches are few: one per sound of the scene).
+    std::shared_ptr<Sound> SoundAt(AudioClip& clip, float pitch);
 
     App& app_;
-    std::vector<std::filesystem::path> roots_;
+    std::shared_ptr<AudioOutput> output_;
     bool silent_ = false;
     bool deviceTried_ = false;
-    std::shared_ptr<AudioDevice> device_;
+    bool deviceOpen_ = false;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;  // null: known to be missing
     std::function<void(const AudioClip&)> listener_;
     std::vector<std::uint64_t> serials_;  // per channel, the serial of its latest sound

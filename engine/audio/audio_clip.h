@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace engine {
 
-class AudioDevice;
+class Sound;
 
-// A sound loaded from a file. Its samples are read into the mixer when it is first played, so a
-// start of the game that plays nothing never opens the sound device. Without a sound device
+// A sound loaded from a file. Its samples are read for the device when it is first played, so
+// a start of the game that plays nothing never opens the sound device. Without a sound device
 // it keeps its name and length and plays as silence, so the game behaves the same with or
 // without speakers.
 class AudioClip {
@@ -28,24 +26,14 @@ public:
 
 private:
     friend class Audio;
-    AudioClip(std::string name, float length, Mix_Chunk* chunk,
-              std::shared_ptr<AudioDevice> device);
-    // The chunk to play at this pitch: the clip's own at 1, else a resampled copy made on
-    // first use (pitches are few: one per sound of the scene).
-    Mix_Chunk* ChunkAt(float pitch);
-
-    struct Pitched {
-        std::vector<std::int16_t> samples;
-        Mix_Chunk* chunk = nullptr;
-    };
+    AudioClip(std::string name, float length, std::string asset);
 
     std::string name_;
     float length_;
-    std::string file_;                // where its samples are, until they are loaded
-    Mix_Chunk* chunk_;                // null until first played, and when silent
-    std::map<int, Pitched> pitched_;  // by pitch in thousandths
-    // Keeps the mixer open while a chunk of it lives.
-    std::shared_ptr<AudioDevice> device_;
+    std::string asset_;  // where its samples are, until they are loaded
+    // Null until first played, and when silent; a sound keeps its device open.
+    std::shared_ptr<Sound> sound_;
+    std::map<int, std::shared_ptr<Sound>> pitched_;  // by pitch in thousandths
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ App::App(Config config)
     log_.AddListener([this](Log::Level level, const std::string& text) {
         if (level == Log::Level::Warning) events_->Add("warning: " + text);
     });
+    if (config.platform) config.platform(*this);
 }
 
 App::~App() {

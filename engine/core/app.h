@@ -36,6 +36,20 @@ enum class Phase {
 // Everything one run of the game owns: objects, scenes, routines, time, the save store, the
 // clock and the services. Nothing of it is global, so a test can start the game afresh —
 // a new process, in effect — by making a new App.
+class App;
+
+// Lends a new app the pieces of the platform it runs on (how it reads pictures and fonts and
+// plays sound); the desktop's is UseDesktopServices.
+using PlatformInstaller = std::function<void(App&)>;
+
+// What a game needs to make its app: the clock to read, the event log to write (null: a log of
+// the app's own) and the platform's pieces.
+struct AppSeed {
+    std::unique_ptr<Clock> clock;
+    std::shared_ptr<EventLog> events;
+    PlatformInstaller platform;
+};
+
 class App {
 public:
     struct Config {
@@ -46,6 +60,9 @@ public:
         std::shared_ptr<EventLog> events;
         std::uint32_t seed = 0;
         bool seeded = false;
+        // Run once the app is made. Without it the app has no picture decoder, fonts or sound
+        // device: enough for logic, not for drawing.
+        PlatformInstaller platform;
     };
 
     explicit App(Config config);

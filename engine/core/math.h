@@ -4,6 +4,10 @@
 
 namespace engine {
 
+inline constexpr float kPi = 3.14159265358979f;
+// Degrees times this are radians; radians divided by it are degrees.
+inline constexpr float kRadiansPerDegree = kPi / 180.0f;
+
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;

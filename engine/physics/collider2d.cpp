@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kRadians = 3.14159265358979f / 180.0f;
+constexpr float kRadians = kRadiansPerDegree;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kRadians = 3.14159265358979f / 180.0f;
+constexpr float kRadians = kRadiansPerDegree;
 // Float frame times that add up to a whole step should make that step.
 constexpr double kStepSlack = 1e-7;
 

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kRadians = 3.14159265358979f / 180.0f;
+constexpr float kRadians = kRadiansPerDegree;
 
 b2BodyType ToBox2D(BodyType2D type) {
     switch (type) {

@@ -1,8 +1,5 @@
 #include "engine/platform/assets.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -90,6 +87,19 @@ std::optional<Vec2> SvgNaturalSize(const std::string& document) {
 
 Assets::Assets(App& app) : app_(app) {}
 
+void Assets::SetImageDecoder(std::unique_ptr<ImageDecoder> decoder) {
+    decoder_ = std::move(decoder);
+}
+
+void Assets::SetDeviceFonts(std::unique_ptr<DeviceFonts> fonts) {
+    deviceFonts_ = std::move(fonts);
+}
+
+std::optional<std::filesystem::path> Assets::FindDeviceFont(const std::string& family,
+                                                            const std::string& style) const {
+    return deviceFonts_ ? deviceFonts_->Find(family, style) : std::nullopt;
+}
+
 void Assets::AddRoot(std::filesystem::path root) {
     roots_.push_back(std::move(root));
 }
@@ -135,10 +145,9 @@ Sprite Assets::LoadSprite(const std::string& path) {
                 ok = true;
             }
         }
-    } else if (SDL_Surface* surface = Rasterise(path, 0, 0)) {
-        data->width = surface->w;
-        data->height = surface->h;
-        SDL_FreeSurface(surface);
+    } else if (const auto pixels = Decode(path, 0, 0)) {
+        data->width = pixels->width;
+        data->height = pixels->height;
         ok = true;
     }
     if (!ok) {
@@ -169,19 +178,18 @@ Sprite Assets::Placeholder() const {
     return data;
 }
 
-SDL_Surface* Assets::Rasterise(const std::string& path, int width, int height) const {
-    std::optional<std::vector<std::uint8_t>> bytes;
+std::optional<std::vector<std::uint8_t>> Assets::PictureBytes(const std::string& path) const {
     if (path == kPlaceholderSpritePath)
-        bytes.emplace(kPlaceholderSvg, kPlaceholderSvg + sizeof kPlaceholderSvg - 1);
-    else
-        bytes = LoadBytes(path);
-    if (!bytes || bytes->empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface =
-        IsSvgPath(path) ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    return surface;
+        return std::vector<std::uint8_t>(kPlaceholderSvg,
+                                         kPlaceholderSvg + sizeof kPlaceholderSvg - 1);
+    return LoadBytes(path);
+}
+
+std::optional<Pixels> Assets::Decode(const std::string& path, int width, int height) const {
+    if (!decoder_) return std::nullopt;
+    auto bytes = PictureBytes(path);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    return decoder_->Decode(*bytes, IsSvgPath(path), width, height);
 }
 
 const Assets::AlphaMask& Assets::MaskOf(const SpriteData& sprite) {
@@ -195,22 +203,15 @@ const Assets::AlphaMask& Assets::MaskOf(const SpriteData& sprite) {
         width = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
         height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
     }
-    if (SDL_Surface* raw = Rasterise(sprite.path, width, height)) {
-        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0)) {
-            mask.width = rgba->w;
-            mask.height = rgba->h;
-            mask.alpha.resize(static_cast<std::size_t>(rgba->w) *
-                              static_cast<std::size_t>(rgba->h));
-            SDL_LockSurface(rgba);
-            const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-            for (int y = 0; y < rgba->h; ++y)
-                for (int x = 0; x < rgba->w; ++x)
-                    mask.alpha[static_cast<std::size_t>(y * rgba->w + x)] =
-                        pixels[y * rgba->pitch + x * 4 + 3];
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
+    if (const auto pixels = Decode(sprite.path, width, height)) {
+        mask.width = pixels->width;
+        mask.height = pixels->height;
+        const std::size_t count =
+            static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height);
+        if (pixels->rgba.size() >= count * 4) {
+            mask.alpha.resize(count);
+            for (std::size_t i = 0; i < count; ++i) mask.alpha[i] = pixels->rgba[i * 4 + 3];
         }
-        SDL_FreeSurface(raw);
     }
     return masks_.emplace(sprite.path, std::move(mask)).first->second;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -11,14 +12,39 @@
 #include "engine/core/math.h"
 #include "engine/core/sprite.h"
 
-struct SDL_Surface;
-
 namespace engine {
 
 class App;
 
-// The asset loader, an App service: every file the game reads by name (sprites, texts, fonts
-// given by path) goes through it, so another platform can put them on its own storage.
+// A picture as pixels: rows of RGBA bytes, top row first.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// How a platform turns picture files into pixels (the desktop through SDL_image).
+class ImageDecoder {
+public:
+    virtual ~ImageDecoder() = default;
+    // An SVG rasterised at width x height pixels (0 x 0: its natural size), any other picture
+    // at its own size; nothing when the bytes are no picture it reads.
+    virtual std::optional<Pixels> Decode(const std::vector<std::uint8_t>& bytes, bool svg,
+                                         int width, int height) = 0;
+};
+
+// The fonts installed on the device, for a platform that has any (the desktop asks
+// fontconfig; a browser build ships its fonts among the assets instead).
+class DeviceFonts {
+public:
+    virtual ~DeviceFonts() = default;
+    // The file of a family in a style ("DejaVu Sans", "Bold"), if the device has exactly it.
+    virtual std::optional<std::filesystem::path> Find(const std::string& family,
+                                                      const std::string& style) = 0;
+};
+
+// The asset loader, an App service: every file the game reads by name (sprites, texts, fonts,
+// sounds) goes through it, so another platform can put them on its own storage.
 // Paths are relative to the roots ("sprites/ui/pill_button.svg"); the first root holding the
 // file wins. The engine knows no roots of its own: the game adds them at start-up.
 class Assets {
@@ -28,6 +54,9 @@ public:
     Assets& operator=(const Assets&) = delete;
 
     void AddRoot(std::filesystem::path root);
+    // The platform's picture decoder and device fonts (App::Config::platform sets them).
+    void SetImageDecoder(std::unique_ptr<ImageDecoder> decoder);
+    void SetDeviceFonts(std::unique_ptr<DeviceFonts> fonts);
 
     // The file behind an asset path, if a root holds it.
     std::optional<std::filesystem::path> Resolve(const std::string& path) const;
@@ -48,9 +77,15 @@ public:
     // size and kept, so hit tests stay cheap.
     float AlphaAt(const Sprite& sprite, Vec2 normalised);
 
-    // A new surface of the picture (the caller frees it): an SVG rasterised at width x height
-    // pixels (0 x 0: its natural size), a PNG as it is. nullptr when it cannot be read.
-    SDL_Surface* Rasterise(const std::string& path, int width, int height) const;
+    // The bytes of a picture file, the placeholder's own included.
+    std::optional<std::vector<std::uint8_t>> PictureBytes(const std::string& path) const;
+    // The picture's pixels: an SVG rasterised at width x height pixels (0 x 0: its natural
+    // size), a PNG as it is. Nothing when it cannot be read or no decoder is at hand.
+    std::optional<Pixels> Decode(const std::string& path, int width, int height) const;
+
+    // A font file of the device's (not of the asset folders), if the platform has such fonts.
+    std::optional<std::filesystem::path> FindDeviceFont(const std::string& family,
+                                                        const std::string& style) const;
 
 private:
     struct AlphaMask {
@@ -61,6 +96,8 @@ private:
     const AlphaMask& MaskOf(const SpriteData& sprite);
 
     App& app_;
+    std::unique_ptr<ImageDecoder> decoder_;
+    std::unique_ptr<DeviceFonts> deviceFonts_;
     std::vector<std::filesystem::path> roots_;
     std::unordered_map<std::string, Sprite> sprites_;
     std::unordered_set<std::string> missing_;

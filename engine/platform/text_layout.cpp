@@ -62,11 +62,9 @@ struct Piece {
 struct Measure {
     Fonts& fonts;
     float Width(const std::string& text, int px, FontStyle style) const {
-        TTF_Font* font = fonts.Get(px, style);
-        int w = 0;
-        int h = 0;
-        if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
-        return static_cast<float>(w);
+        const FontFace* font = fonts.Get(px, style);
+        if (!font || text.empty()) return 0.0f;
+        return font->Width(text);
     }
 };
 
@@ -283,10 +281,10 @@ std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {
         int descent = 0;
         int skip = 0;
         auto fontMetrics = [&](int px, FontStyle style) {
-            if (TTF_Font* font = fonts_.Get(px, style)) {
-                ascent = std::max(ascent, TTF_FontAscent(font));
-                descent = std::max(descent, -TTF_FontDescent(font));
-                skip = std::max(skip, TTF_FontLineSkip(font));
+            if (const FontFace* font = fonts_.Get(px, style)) {
+                ascent = std::max(ascent, font->Ascent());
+                descent = std::max(descent, font->Descent());
+                skip = std::max(skip, font->LineSkip());
             }
         };
         if (lines[li].empty()) fontMetrics(basePx, request.style);
@@ -302,9 +300,8 @@ std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {
         line.height = static_cast<float>(std::max(skip, ascent + descent));
         line.width = x;
         for (std::size_t r = firstRun; r < block->runs.size(); ++r) {
-            TTF_Font* font = fonts_.Get(block->runs[r].pixelSize, block->runs[r].style);
-            block->runs[r].top =
-                line.baseline - static_cast<float>(font ? TTF_FontAscent(font) : 0);
+            const FontFace* font = fonts_.Get(block->runs[r].pixelSize, block->runs[r].style);
+            block->runs[r].top = line.baseline - static_cast<float>(font ? font->Ascent() : 0);
         }
         line.firstRun = firstRun;
         line.runCount = block->runs.size() - firstRun;

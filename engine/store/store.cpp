@@ -1,7 +1,5 @@
 #include "engine/store/store.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -148,14 +146,6 @@ void Store::Warn(const std::string& text) const {
     } else {
         std::fprintf(stderr, "warning: %s\n", text.c_str());
     }
-}
-
-std::filesystem::path DefaultSaveDir() {
-    char* path = SDL_GetPrefPath("quillory", "The Quillory");
-    if (path == nullptr) return {};
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
 }
 
 }  // namespace engine

@@ -92,8 +92,4 @@ private:
 
 inline constexpr const char* kSaveFileName = "save.json";
 
-// The platform's folder for this game's saved data (created if missing), or an empty path when
-// the platform has none, which puts the save file in the working folder.
-std::filesystem::path DefaultSaveDir();
-
 }  // namespace engine

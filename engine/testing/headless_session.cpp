@@ -1,5 +1,6 @@
 #include "engine/testing/headless_session.h"
 
+#include "engine/desktop/desktop_services.h"
 #include "engine/platform/input.h"
 
 namespace engine::headless {
@@ -28,7 +29,7 @@ HeadlessSession::~HeadlessSession() {
 }
 
 void HeadlessSession::Start() {
-    app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_});
+    app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_, UseDesktopServices});
     paused_ = false;
 }
 

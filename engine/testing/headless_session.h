@@ -8,12 +8,9 @@
 
 namespace engine::headless {
 
-// What a game needs to make its app: the clock to read and the event log to write. The
-// session keeps both across restarts, as the device and the observer outlive a process.
-struct AppSeed {
-    std::unique_ptr<Clock> clock;
-    std::shared_ptr<EventLog> events;
-};
+// The session keeps the seed's clock and event log across restarts, as the device and the
+// observer outlive a process.
+using AppSeed = engine::AppSeed;
 using AppFactory = std::function<std::unique_ptr<App>(AppSeed)>;
 
 // The game run without a display at a fixed 1/60 s frame, on a fake device clock that moves

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/app.h"
-#include "engine/platform/sdl_renderer.h"
+#include "engine/core/frame_view.h"
 #include "engine/platform/text_layout.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"

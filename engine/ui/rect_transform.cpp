@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kDegrees = kRadiansPerDegree;
 
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0.0f) return v;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/anim/particle_burst.h"
-#include "engine/anim/registry.h"
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/core/renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/world/screen_space.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/anim/registry.h"
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/core/renderer.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_transform.h"
@@ -38,7 +38,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) const {
         return;
     }
     // Counter-clockwise in the world (y up) is clockwise negated on the screen (y down).
-    const float clockwise = -std::atan2(axisX.y, axisX.x) * 180.0f / 3.14159265358979f;
+    const float clockwise = -std::atan2(axisX.y, axisX.x) / kRadiansPerDegree;
     if (mirrored) {
         renderer.DrawSpriteMirrored(sprite, dest, clockwise, {0.5f, 0.5f}, color);
     } else {

@@ -8,8 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegrees = kPi / 180.0f;
+constexpr float kDegrees = kRadiansPerDegree;
 
 }  // namespace
 

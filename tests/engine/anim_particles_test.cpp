@@ -5,6 +5,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/core/app.h"
+#include "tests/engine/desktop_app.h"
 #include "tests/engine/world_recording_renderer.h"
 
 using engine::Animation;
@@ -46,7 +47,7 @@ public:
 };
 
 struct BurstFixture : ::testing::Test {
-    App app{App::Config{nullptr, nullptr, nullptr, 7, true}};
+    App app{engine::DesktopTestConfig(7)};
     BurstFixture() {
         app.RegisterScene("Test", [](engine::Scene&) {});
         app.LoadSceneNow("Test");
@@ -115,7 +116,7 @@ TEST_F(BurstFixture, ParticlesFlyUnderGravityShrinkAndDrawWhereTheMappingPutsThe
 
 TEST(BurstRandom, TheSameSeedThrowsTheSameBurst) {
     auto throwBurst = [](std::uint32_t seed) {
-        App app{App::Config{nullptr, nullptr, nullptr, seed, true}};
+        App app{engine::DesktopTestConfig(seed)};
         app.RegisterScene("Test", [](engine::Scene&) {});
         app.LoadSceneNow("Test");
         auto& burst = app.activeScene()->CreateRoot("Host").AddComponent<ParticleBurst>();

@@ -14,6 +14,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/resample.h"
 #include "engine/core/app.h"
+#include "engine/platform/assets.h"
+#include "tests/engine/desktop_app.h"
 
 using engine::App;
 using engine::Audio;
@@ -58,7 +60,7 @@ struct AudioFixture : ::testing::Test {
         ("quillory-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::vector<std::string> played;
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     Audio* audio = nullptr;
     AudioSource* source = nullptr;
 
@@ -68,7 +70,7 @@ struct AudioFixture : ::testing::Test {
         WriteWav(dir / "sounds" / "Wiggle.wav", 2.0f);
         std::ofstream(dir / "sounds" / "Broken.wav") << "not a sound at all";
         audio = &app.Service<Audio>();
-        audio->AddRoot(dir);
+        app.Service<engine::Assets>().AddRoot(dir);
         audio->SetPlayListener(
             [&](const engine::AudioClip& clip) { played.push_back(clip.name()); });
         app.RegisterScene("Main", [&](engine::Scene& scene) {
@@ -184,11 +186,11 @@ TEST_F(AudioFixture, RootsAreSearchedInOrder) {
     WriteWav(dir / "first" / "sounds" / "Error.wav", 0.25f);
     WriteWav(dir / "second" / "sounds" / "Error.wav", 0.5f);
     WriteWav(dir / "second" / "sounds" / "Applause0.wav", 1.0f);
-    App other{App::Config{}};
+    App other{engine::DesktopTestConfig()};
     auto& sounds = other.Service<Audio>();
     sounds.SetSilent(true);
-    sounds.AddRoot(dir / "first");
-    sounds.AddRoot(dir / "second");
+    other.Service<engine::Assets>().AddRoot(dir / "first");
+    other.Service<engine::Assets>().AddRoot(dir / "second");
     ASSERT_TRUE(sounds.LoadClip("sounds/Error.wav"));
     EXPECT_NEAR(sounds.LoadClip("sounds/Error.wav")->length(), 0.25f, 0.01f);
     ASSERT_TRUE(sounds.LoadClip("sounds/Applause0.wav"));
@@ -213,10 +215,10 @@ TEST_F(AudioFixture, WithoutASoundDeviceTheGamePlaysOnSilentlyAfterOneWarning) {
 }
 
 TEST_F(AudioFixture, SilentAudioNeverOpensADeviceNorWarns) {
-    App other{App::Config{}};
+    App other{engine::DesktopTestConfig()};
     auto& sounds = other.Service<Audio>();
     sounds.SetSilent(true);
-    sounds.AddRoot(dir);
+    other.Service<engine::Assets>().AddRoot(dir);
     ASSERT_TRUE(sounds.LoadClip("sounds/Wiggle.wav"));
     EXPECT_FALSE(sounds.hasDevice());
     for (const auto& line : other.events().lines())

@@ -11,10 +11,11 @@
 #include <string>
 
 #include "engine/core/app.h"
-#include "engine/platform/desktop_loop.h"
-#include "engine/platform/desktop_window.h"
+#include "engine/desktop/desktop_loop.h"
+#include "engine/desktop/desktop_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "tests/engine/desktop_app.h"
 
 using engine::App;
 using engine::DesktopLoop;
@@ -37,7 +38,7 @@ public:
 // window and software renderer, no screen. Events are pushed into SDL's queue as a window
 // system would.
 struct DesktopFixture : ::testing::Test {
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     DesktopOptions options;
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<DesktopLoop> loop;
@@ -286,7 +287,7 @@ TEST_F(DesktopFixture, TheDeviceLanguageComesFromTheUsersLocale) {
 
 TEST(DesktopNoDisplay, SaysSoInOneLineAndExitsWithItsOwnStatus) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     std::string error;
     EXPECT_FALSE(DesktopWindow::Open(DesktopOptions{}, app.log(), error));
     EXPECT_EQ(error.rfind("The Quillory needs a display: ", 0), 0u) << error;
@@ -307,7 +308,7 @@ TEST(DesktopNoDisplay, AnInvisibleFallbackDriverCountsAsNoDisplay) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = driver ? driver : "";
     unsetenv("SDL_VIDEODRIVER");
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     std::string error;
     EXPECT_FALSE(DesktopWindow::Open(DesktopOptions{}, app.log(), error));
     EXPECT_NE(error.find("needs a display"), std::string::npos) << error;

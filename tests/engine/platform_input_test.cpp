@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/desktop/sdl_input.h"
 #include "engine/platform/input.h"
-#include "engine/platform/sdl_input.h"
 
 using engine::Input;
 using engine::Key;

@@ -1,4 +1,5 @@
 #include "engine/store/store.h"
+#include "engine/desktop/desktop_paths.h"
 
 #include <climits>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/headless_display.h"
+#include "engine/desktop/headless_display.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"

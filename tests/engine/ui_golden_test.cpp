@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/desktop/headless_display.h"
 #include "engine/platform/assets.h"
-#include "engine/platform/headless_display.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/scenes/ui_gallery.h"
+#include "tests/engine/desktop_app.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using engine::HeadlessDisplay;
 // The gallery drawn at an output size, with "ButtonPressed" held down by the mouse so the
 // pressed tint shows.
 struct GalleryFrame {
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     std::unique_ptr<HeadlessDisplay> display;
 
     GalleryFrame(int width, int height) {

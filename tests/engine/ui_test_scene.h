@@ -11,12 +11,13 @@
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
-#include "engine/platform/sdl_renderer.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "tests/engine/desktop_app.h"
 
 namespace engine {
 inline void PrintTo(const Color& c, std::ostream* os) {
@@ -31,7 +32,7 @@ inline void PrintTo(const Vec2& v, std::ostream* os) {
 // units and pixels agree; with an asset folder holding a disc picture (opaque inside the
 // circle, transparent in the corners).
 struct UiWorld {
-    engine::App app{engine::App::Config{}};
+    engine::App app{engine::DesktopTestConfig()};
     std::filesystem::path assets;
 
     UiWorld() {

@@ -7,6 +7,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/text_layout.h"
 #include "engine/ui/text.h"
+#include "tests/engine/desktop_app.h"
 #include "tests/engine/ui_test_scene.h"
 
 using engine::FontStyle;
@@ -39,7 +40,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 struct TextLayoutTest : ::testing::Test {
-    engine::App app{engine::App::Config{}};
+    engine::App app{engine::DesktopTestConfig()};
     engine::TextEngine& engine = app.Service<engine::TextEngine>();
 
     std::shared_ptr<const TextBlock> Lay(const std::string& text, float wrap = 0.0f,
@@ -110,11 +111,10 @@ TEST_F(TextLayoutTest, SizesMixOnOneLineOnACommonBaseline) {
     for (const auto& run : block->runs) {
         SCOPED_TRACE(run.text);
         // Each run's own ascent above its top lands on the line's baseline.
-        EXPECT_FLOAT_EQ(run.top + TTF_FontAscent(fonts.Get(run.pixelSize, run.style)),
-                        line.baseline);
+        EXPECT_FLOAT_EQ(run.top + fonts.Get(run.pixelSize, run.style)->Ascent(), line.baseline);
     }
     EXPECT_GT(block->runs[0].pixelSize, block->runs[2].pixelSize);
-    EXPECT_GE(line.height, TTF_FontLineSkip(fonts.Get(90, FontStyle::Normal)));
+    EXPECT_GE(line.height, fonts.Get(90, FontStyle::Normal)->LineSkip());
     EXPECT_LT(block->runs[0].x, block->runs[1].x);
     EXPECT_LT(block->runs[1].x, block->runs[2].x);
 }

@@ -11,6 +11,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/screen_space.h"
 #include "engine/world/sprite_renderer.h"
+#include "tests/engine/desktop_app.h"
 #include "tests/engine/world_recording_renderer.h"
 
 using engine::App;
@@ -30,7 +31,7 @@ engine::Sprite Picture(const std::string& path) {
 }
 
 struct WorldFixture : ::testing::Test {
-    App app{App::Config{}};
+    App app{engine::DesktopTestConfig()};
     GameObject* cameraObject = nullptr;
     Camera* camera = nullptr;
 

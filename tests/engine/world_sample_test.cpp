@@ -6,6 +6,7 @@
 #include "engine/core/renderer.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/scenes/scenes.h"
+#include "tests/engine/desktop_app.h"
 #include "tests/engine/world_recording_renderer.h"
 
 namespace {
@@ -19,7 +20,7 @@ int Sparkles(const engine::App& app) {
 }  // namespace
 
 TEST(WorldSample, TheBallLandsOnTheBoxThrowingSparklesThatClearAway) {
-    engine::App app{engine::App::Config{nullptr, nullptr, nullptr, 1, true}};
+    engine::App app{engine::DesktopTestConfig(1)};
     quillory::RegisterScenes(app);
     app.LoadSceneNow("world-sample");
     engine::GameObject* ball = app.Find("Ball");

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/headless_start.h"
 #include "game/language/localize.h"
 #include "game/language/quotes.h"
-#include "game/launch.h"
 
 namespace quillory {
 namespace {

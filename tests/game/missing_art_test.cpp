@@ -1,6 +1,7 @@
 // A broken install: some of a Thing's images cannot be loaded.
 #include <SDL.h>
 
+#include "engine/desktop/sdl_images.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/image.h"
 #include "game/core/button_script.h"
@@ -17,7 +18,7 @@ TEST_F(MissingArt, APlaceholderIsVisibleAndNeverTheSameImageAsAnother) {
     const engine::Sprite second = assets.Placeholder();
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
-    SDL_Surface* surface = assets.Rasterise(first->path, 64, 64);
+    SDL_Surface* surface = engine::RasteriseSurface(assets, first->path, 64, 64);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->w, 64);
     EXPECT_GT(assets.AlphaAt(first, {0.5f, 0.5f}), 0.9f) << "drawn, not transparent";

@@ -8,8 +8,8 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/assets.h"
-#include "engine/platform/sdl_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -17,6 +17,7 @@
 #include "game/language/quotes.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_scene.h"
+#include "tests/engine/desktop_app.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class StandardSceneTest : public ::testing::Test {
 protected:
     StandardSceneTest() {
         app.Service<engine::Assets>().AddRoot(QUILLORY_ASSET_DIR);
-        app.Service<engine::Audio>().AddRoot(QUILLORY_GENERATED_ASSET_DIR);
+        app.Service<engine::Assets>().AddRoot(QUILLORY_GENERATED_ASSET_DIR);
         app.Service<engine::FrameView>().outputSize = {1080.0f, 1920.0f};
         engine::LifecycleSuspension asleep(app);
         quillory::BuildStandard(scene);
@@ -75,7 +76,7 @@ protected:
         return localize ? localize->key : std::string();
     }
 
-    engine::App app{engine::App::Config{}};
+    engine::App app{engine::DesktopTestConfig()};
     engine::Scene scene{&app, "Standard"};
 };
 

@@ -10,6 +10,7 @@
 #include "game/language/language.h"
 #include "game/language/localize.h"
 #include "game/language/translation.h"
+#include "tests/engine/desktop_app.h"
 
 using quillory::AddLanguageEntries;
 using quillory::LanguageTable;
@@ -50,7 +51,7 @@ struct TranslateFixture : ::testing::Test {
         std::filesystem::create_directories(dir / "Languages");
         Write("German", "greeting=Hallo\\nWelt\nonlyGerman=Nur deutsch\n");
         Write("English", "greeting=Hello\\nworld\n");
-        app = std::make_unique<engine::App>(engine::App::Config{});
+        app = std::make_unique<engine::App>(engine::DesktopTestConfig());
         app->Service<engine::Assets>().AddRoot(dir);
         app->RegisterScene("S", [](engine::Scene& scene) {
             engine::ui::Node canvas(scene, "Canvas");

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/frame_view.h"
 #include "engine/core/renderer.h"
 #include "engine/platform/text_layout.h"
 
@@ -18,17 +19,6 @@ namespace engine {
 
 class App;
 class Assets;
-
-// The frame as scenes see it, an App service: its size in output pixels (kept up to date by
-// whoever draws, and read by canvases between frames) and the colour it is cleared with
-// before anything is drawn. A world camera paints its own background over it.
-struct FrameView {
-    Vec2 outputSize{1080.0f, 1920.0f};
-    Color background = Color::Hex("#FAF6F0");
-};
-
-// Draws one whole frame of the app: clear with the background, then every render pass.
-void DrawFrame(App& app, Renderer& renderer);
 
 // engine::Renderer over an SDL_Renderer (software or accelerated), which it does not own.
 // Sprites become textures at the pixel size they are drawn (an SVG is rasterised again for a

@@ -1,4 +1,4 @@
-#include "engine/platform/web/web_loop.h"
+#include "engine/web/web_loop.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -7,10 +7,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/core/app.h"
+#include "engine/desktop/sdl_audio.h"
+#include "engine/desktop/sdl_fonts.h"
+#include "engine/desktop/sdl_images.h"
+#include "engine/desktop/sdl_input.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/input.h"
 #include "engine/platform/language_names.h"
-#include "engine/platform/sdl_input.h"
+#include "engine/platform/text.h"
 #include "engine/store/store.h"
 
 namespace engine {
@@ -244,6 +250,12 @@ float WebLoop::TakeFrameTime() {
                                 static_cast<double>(SDL_GetPerformanceFrequency()));
     lastFrame_ = now;
     return std::clamp(dt, 0.0f, 0.1f);
+}
+
+void UseWebServices(App& app) {
+    app.Service<Assets>().SetImageDecoder(std::make_unique<SdlImageDecoder>());
+    app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
+    app.Service<Audio>().SetOutput(MakeSdlAudioOutput());
 }
 
 void MountPersistentFolder(const std::string& dir, std::function<void()> done) {

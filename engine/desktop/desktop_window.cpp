@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_window.h"
+#include "engine/desktop/desktop_window.h"
 
 #include <SDL_image.h>
 

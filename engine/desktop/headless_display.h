@@ -1,15 +1,16 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
-#include "engine/platform/sdl_renderer.h"
+struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
 class App;
+class Renderer;
+class SdlRenderer;
 
 // A frame buffer without a window: SDL's software renderer on an RGBA surface. Its output is
 // the same bytes on every run, so tests compare it with golden images.
@@ -20,7 +21,7 @@ public:
     HeadlessDisplay(const HeadlessDisplay&) = delete;
     HeadlessDisplay& operator=(const HeadlessDisplay&) = delete;
 
-    Renderer& renderer() { return *renderer_; }
+    Renderer& renderer();
     SdlRenderer& sdlRenderer() { return *renderer_; }
     SDL_Surface* surface() const { return surface_; }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/platform/desktop_window.h"
+#include "engine/desktop/desktop_window.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl_input.h"
+#include "engine/desktop/sdl_input.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_loop.h"
+#include "engine/desktop/desktop_loop.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "engine/core/app.h"
-#include "engine/platform/desktop_backend.h"
+#include "engine/desktop/desktop_backend.h"
+#include "engine/desktop/sdl_input.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
-#include "engine/platform/sdl_input.h"
 
 namespace engine {
 

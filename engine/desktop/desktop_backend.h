@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/desktop_window.h"
+#include "engine/desktop/desktop_window.h"
 #include "engine/platform/platform.h"
 
 namespace engine {

@@ -1,10 +1,11 @@
-#include "engine/platform/headless_display.h"
+#include "engine/desktop/headless_display.h"
 
 #include <SDL_image.h>
 
 #include <stdexcept>
 
 #include "engine/core/app.h"
+#include "engine/desktop/sdl_renderer.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ HeadlessDisplay::HeadlessDisplay(App& app, int width, int height) : app_(app) {
     }
     renderer_ = std::make_unique<SdlRenderer>(app, sdl_);
     app_.Service<FrameView>().outputSize = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Renderer& HeadlessDisplay::renderer() {
+    return *renderer_;
 }
 
 HeadlessDisplay::~HeadlessDisplay() {

@@ -1,9 +1,11 @@
-#include "engine/platform/sdl_renderer.h"
+#include "engine/desktop/sdl_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/app.h"
+#include "engine/desktop/sdl_fonts.h"
+#include "engine/desktop/sdl_images.h"
 #include "engine/platform/assets.h"
 
 namespace engine {
@@ -22,13 +24,6 @@ Uint8 Channel(float v) {
 }
 
 }  // namespace
-
-void DrawFrame(App& app, Renderer& renderer) {
-    auto& view = app.Service<FrameView>();
-    view.outputSize = renderer.OutputSize();
-    renderer.Clear(view.background);
-    app.Service<RenderPasses>().Draw(renderer);
-}
 
 SdlRenderer::SdlRenderer(App& app, SDL_Renderer* renderer)
     : assets_(app.Service<Assets>()),
@@ -73,7 +68,7 @@ SdlRenderer::Texture* SdlRenderer::Make(const SpriteData& sprite, int width, int
                              static_cast<float>(height) / static_cast<float>(sprite.height);
         (byWidth ? askH : askW) = 0;
     }
-    SDL_Surface* surface = assets_.Rasterise(sprite.path, askW, askH);
+    SDL_Surface* surface = RasteriseSurface(assets_, sprite.path, askW, askH);
     if (!surface) return nullptr;
     ++rasterisations_;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -253,7 +248,7 @@ SDL_Texture* SdlRenderer::TextTextureOf(const TextBlock& block) {
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
     for (const TextRun& run : block.runs) {
         if (run.text.find_first_not_of(" \t") == std::string::npos) continue;
-        TTF_Font* font = fonts_.Get(run.pixelSize, run.style);
+        TTF_Font* font = TtfFontOf(fonts_.Get(run.pixelSize, run.style));
         if (!font) continue;
         SDL_Surface* glyphs =
             TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});

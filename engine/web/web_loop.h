@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/desktop_window.h"
+#include "engine/desktop/desktop_window.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
@@ -84,6 +84,10 @@ private:
     int syncedWrites_ = 0;
     std::uint64_t framesPresented_ = 0;
 };
+
+// Lends an app the browser's pieces: SDL_image for pictures, SDL_ttf for text (the font is
+// among the preloaded assets) and SDL_mixer for sound, through the Web Audio API.
+void UseWebServices(App& app);
 
 // Mounts IndexedDB at `dir` and reads what it holds into it; calls done (once) when the folder
 // is ready, also when the browser refuses IndexedDB (the game then plays on memory only).

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_backend.h"
+#include "engine/desktop/desktop_backend.h"
 
 #include "engine/core/app.h"
 #include "engine/platform/language_names.h"

@@ -1,0 +1,14 @@
+#include "engine/core/frame_view.h"
+
+#include "engine/core/app.h"
+
+namespace engine {
+
+void DrawFrame(App& app, Renderer& renderer) {
+    auto& view = app.Service<FrameView>();
+    view.outputSize = renderer.OutputSize();
+    renderer.Clear(view.background);
+    app.Service<RenderPasses>().Draw(renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The module boundaries, checked with the build's own include settings.
+#   check.sh COMPILER SOURCE_DIR VIEWS_DIR [includes|headers]
+# 1. An include of a module a module does not declare does not compile (and an include of one
+#    it does declare does, so the refusal is the boundary's and not a broken command).
+# 2. Every header outside engine/desktop (and engine/web) compiles on its own with its module's views and
+#    without any SDL, fontconfig or libnotify header on the include path.
+# 3. No two folders of the game include each other, directly or through others.
+set -u
+cxx=$1
+src=$2
+views=$3
+part=${4:-all}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+flags_of() {  # the -I flags of a module
+    sed 's/^/-I/' "$views/$1.views" | tr '\n' ' '
+}
+
+compiles() {  # module header: compiles a file that includes the header, in the module's settings
+    local probe="$work/probe_${1}_$(echo "$2" | tr '/.' '__').cpp"
+    printf '#include "%s"\n' "$2" >"$probe"
+    # shellcheck disable=SC2046
+    "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror $(flags_of "$1") \
+        "$probe" 2>"$probe.log"
+}
+
+# 1. Refused and allowed includes, one pair per boundary worth guarding.
+[ "$part" = headers ] || while read -r module refused allowed; do
+    if compiles "$module" "$refused"; then
+        echo "FAIL: $module may include $refused, a module it does not use"
+        failed=1
+    elif ! grep -q "No such file" "$work"/probe_"${module}"_*"$(echo "$refused" | tr '/.' '__')".cpp.log; then
+        echo "FAIL: $module including $refused failed for another reason:"
+        cat "$work"/probe_"${module}"_*"$(echo "$refused" | tr '/.' '__')".cpp.log
+        failed=1
+    fi
+    if ! compiles "$module" "$allowed"; then
+        echo "FAIL: $module cannot include $allowed, a module it uses:"
+        cat "$work"/probe_"${module}"_*"$(echo "$allowed" | tr '/.' '__')".cpp.log
+        failed=1
+    fi
+done <<'TABLE'
+engine_calendar engine/core/app.h engine/calendar/date.h
+engine_store engine/core/app.h engine/store/value.h
+engine_core engine/ui/text.h engine/calendar/clock.h
+engine_core engine/platform/assets.h engine/store/store.h
+engine_anim engine/world/camera.h engine/core/app.h
+engine_platform engine/audio/audio.h engine/core/app.h
+engine_audio engine/world/camera.h engine/platform/assets.h
+engine_world engine/ui/canvas.h engine/anim/animation.h
+engine_ui engine/physics/rigidbody2d.h engine/world/camera.h
+engine_ui engine/desktop/sdl_renderer.h engine/platform/text_layout.h
+engine_physics engine/ui/canvas.h engine/world/world_transform.h
+engine_testing engine/desktop/sdl_renderer.h engine/ui/canvas.h
+quillory_game engine/desktop/sdl_renderer.h engine/testing/headless_session.h
+TABLE
+
+# 2. Headers alone, without SDL, a few at a time. The browser backend (engine/web) sees SDL
+# like the desktop one and builds only with emscripten.
+if [ "$part" != includes ]; then
+    list="$work/headers"
+    (cd "$src" && find engine game -name '*.h' -not -path 'engine/desktop/*' \
+        -not -path 'engine/web/*' | sort) |
+        while read -r header; do
+            case $header in
+                game/*) echo "quillory_game $header" ;;
+                engine/*) echo "engine_$(echo "$header" | cut -d/ -f2) $header" ;;
+            esac
+        done >"$list"
+    export cxx views work
+    export -f flags_of compiles
+    alone() {
+        if [ ! -f "$views/$1.views" ]; then
+            echo "FAIL: $2 belongs to no module ($1)"
+            return 1
+        fi
+        if ! compiles "$1" "$2"; then
+            echo "FAIL: $2 does not compile alone in $1:"
+            head -5 "$work/probe_${1}_$(echo "$2" | tr '/.' '__').cpp.log"
+            return 1
+        fi
+    }
+    export -f alone
+    xargs -P 4 -L 1 bash -c 'alone "$0" "$1"' <"$list" || failed=1
+    echo "$(wc -l <"$list") headers compiled alone"
+fi
+
+# 3. The game's folders form no cycle.
+[ "$part" = headers ] && exit $failed
+edges="$work/edges"
+: >"$edges"
+(cd "$src" && grep -rHo '#include "game/[a-z_]*/' game --include='*.h' --include='*.cpp') |
+    while IFS=: read -r file include; do
+        from=$(echo "$file" | cut -d/ -f2)
+        to=$(echo "$include" | sed 's|#include "game/||; s|/$||')
+        [ -d "$src/game/$from" ] && [ "$from" != "$to" ] && echo "$from $to" >>"$edges"
+    done
+sort -u "$edges" -o "$edges"
+if ! tsort "$edges" >/dev/null 2>"$work/tsort.log"; then
+    echo "FAIL: game folders include each other:"
+    cat "$work/tsort.log"
+    failed=1
+fi
+echo "game folders: $(tr '\n' ';' <"$edges")"
+exit $failed
