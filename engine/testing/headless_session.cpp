@@ -58,6 +58,7 @@ void HeadlessSession::Resume() {
 void HeadlessSession::Restart() {
     app_->Quit();
     app_.reset();
+    ++starts_;
     Start();
 }
 

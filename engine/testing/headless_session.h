@@ -34,6 +34,8 @@ public:
     void Resume();
     void Restart();
     bool paused() const { return paused_; }
+    // Counts restarts: a new app may live where the old one did, so its address tells nothing.
+    int starts() const { return starts_; }
     // Called at the start of every frame before the app runs (input feeding, drawing hooks).
     void SetBeforeFrame(std::function<void(App&)> hook) { beforeFrame_ = std::move(hook); }
 
@@ -45,6 +47,7 @@ private:
     std::shared_ptr<EventLog> events_ = std::make_shared<EventLog>();
     std::unique_ptr<App> app_;
     std::function<void(App&)> beforeFrame_;
+    int starts_ = 0;
     bool paused_ = false;
 };
 

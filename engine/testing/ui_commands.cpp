@@ -122,14 +122,14 @@ struct Driver {
     int width;
     int height;
     Vec2 mouse;
-    App* displayApp = nullptr;
+    int displayStart = -1;  // the session's start the display draws
     std::unique_ptr<HeadlessDisplay> display;
 
-    HeadlessDisplay& DisplayFor(App& app) {
-        if (displayApp != &app) {
+    HeadlessDisplay& DisplayFor(HeadlessSession& session) {
+        if (displayStart != session.starts()) {
             display.reset();
-            display = std::make_unique<HeadlessDisplay>(app, width, height);
-            displayApp = &app;
+            display = std::make_unique<HeadlessDisplay>(session.app(), width, height);
+            displayStart = session.starts();
         }
         return *display;
     }
@@ -138,7 +138,7 @@ struct Driver {
 }  // namespace
 
 void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
-    auto driver = std::make_shared<Driver>(Driver{width, height, {}, nullptr, nullptr});
+    auto driver = std::make_shared<Driver>(Driver{width, height, {}, -1, nullptr});
     auto press = [driver](ScriptRunner& r, Vec2 pixels) {
         auto& input = r.session().app().Service<Input>();
         driver->mouse = pixels;
@@ -223,7 +223,7 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
     runner.Register("screenshot", [driver](ScriptRunner& r, const auto& a) {
         if (a.size() != 1) throw ScriptError("screenshot PATH");
-        auto& display = driver->DisplayFor(r.session().app());
+        auto& display = driver->DisplayFor(r.session());
         display.Draw();
         if (!display.Screenshot(Unquote(a[0]))) throw ScriptError("cannot write " + a[0]);
     });
