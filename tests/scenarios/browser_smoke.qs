@@ -1,6 +1,6 @@
 #! --now 2027-03-01T09:00:00 --seed 5
 # The steps of the browser build's smoke test (tests/web/smoke.py), on the desktop's driver:
-# the quote, a tap, the back key closing the menu, a too short wait and then eight days, a
+# the quote, a tap, the first start's achievement, the back key closing the menu, a too short wait and then eight days, a
 # restart keeping them, the rating request answered.
 frames 20
 expect active QuoteScreen = true
@@ -8,6 +8,9 @@ wait 1.2
 tap-at 540 960
 wait 0.8
 expect active QuoteScreen = false
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 tap MenuButton
 wait 0.8
 expect active EscapeButton = true

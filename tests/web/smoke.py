@@ -196,6 +196,12 @@ def main():
             browser.tap(WIDTH / 2, HEIGHT / 2)
             time.sleep(0.8)
             check("a tap dismisses it", browser.ask("active QuoteScreen") == "false")
+            confirm = (browser.ask("point ConfirmAchievementButton") or "none").split()
+            check("the first start's achievement shows", len(confirm) == 2)
+            if len(confirm) == 2:
+                browser.screenshot(os.path.join(out, "2a-achievement.png"))
+                browser.tap(float(confirm[0]), float(confirm[1]))
+                time.sleep(1.0)
             browser.screenshot(os.path.join(out, "2-main.png"))
             # The browser's back closes the menu, as the back key does.
             menu = (browser.ask("point MenuButton") or "none").split()
