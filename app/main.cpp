@@ -62,6 +62,7 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   tap OBJ DX DY                           a point of OBJ's own rectangle, DX DY canvas units
                                           from its centre along its axes; any hit is taken
   type TEXT | key escape | key enter | key backspace
+  key tab | key shift+tab | key space | key up | key down | key left | key right
   screenshot PATH
   expect pref KEY = VALUE | expect text OBJ = "TEXT" | expect active OBJ = true|false
   expect interactable OBJ = true|false | expect scene NAME

@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "game/core/saved_ranges.h"
 #include "game/scenes/scenes.h"
+#include "game/services/notification_manager.h"
 
 namespace quillory {
 
@@ -62,6 +63,8 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 
     RegisterScenes(*app);
+    // Tomorrow's reminder is due wherever the player leaves the game, minigames included.
+    app->persistentScene().CreateRoot("BackgroundReminder").AddComponent<BackgroundReminder>();
     app->LoadSceneNow(options.scene);
     return app;
 }

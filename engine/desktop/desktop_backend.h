@@ -18,6 +18,10 @@ public:
     void SetOrientation(Orientation orientation) override { window_.FitOrientation(orientation); }
     void OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
+    // A desktop has no share sheet every app can use: the game draws its own.
+    ShareResult Share(const std::string&, const std::string&) override {
+        return ShareResult::GameSheet;
+    }
     void MoveToBackground() override { SDL_MinimizeWindow(window_.window()); }
     // The frame loop ends the run when it sees the platform's quit request.
     void Quit() override {}

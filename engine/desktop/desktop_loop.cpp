@@ -7,6 +7,7 @@
 
 #include "engine/core/app.h"
 #include "engine/desktop/desktop_backend.h"
+#include "engine/desktop/desktop_notifications.h"
 #include "engine/desktop/sdl_input.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -19,10 +20,21 @@ DesktopLoop::DesktopLoop(App& app, DesktopWindow& window, const DesktopOptions& 
       window_(window),
       input_(app.Service<Input>()),
       platform_(app.Service<Platform>()),
+      notifications_(nullptr),
       draw_(std::move(draw)),
       maxFrameTime_(options.maxFrameTime),
       exitAfterFirstFrame_(options.exitAfterFirstFrame) {
     platform_.SetBackend(std::make_unique<DesktopBackend>(app, window));
+    auto notifyOptions =
+        DesktopNotifications::Detect(options.title, options.appId, options.iconPath);
+    SDL_Window* sdlWindow = window.window();
+    notifyOptions.bringToFront = [sdlWindow] {
+        SDL_RestoreWindow(sdlWindow);
+        SDL_RaiseWindow(sdlWindow);
+    };
+    auto notifications = std::make_unique<DesktopNotifications>(app, std::move(notifyOptions));
+    notifications_ = notifications.get();
+    app.Service<Notifications>().SetBackend(std::move(notifications));
     // SDL listens for typed text from the start on desktops; a phone would show its keyboard
     // for it, so it waits until an input field asks.
     SDL_StopTextInput();
@@ -30,6 +42,8 @@ DesktopLoop::DesktopLoop(App& app, DesktopWindow& window, const DesktopOptions& 
 
 DesktopLoop::~DesktopLoop() {
     platform_.ResetBackend();
+    // Hands what is still pending to the desktop's scheduler.
+    app_.Service<Notifications>().ResetBackend();
 }
 
 bool DesktopLoop::Step() {
@@ -57,6 +71,8 @@ bool DesktopLoop::Step() {
         ++framesPresented_;
         if (exitAfterFirstFrame_) return End();
     }
+    // Also while minimised: that is when reminders are due.
+    notifications_->Poll();
     WaitForNextFrame(frameStart);
     return true;
 }

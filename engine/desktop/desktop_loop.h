@@ -10,6 +10,7 @@
 namespace engine {
 
 class App;
+class DesktopNotifications;
 class Input;
 class Platform;
 
@@ -54,6 +55,7 @@ private:
     DesktopWindow& window_;
     Input& input_;
     Platform& platform_;
+    DesktopNotifications* notifications_;  // owned by the app's notification service
     DrawFn draw_;
     float maxFrameTime_;
     bool exitAfterFirstFrame_;

@@ -15,6 +15,8 @@ class Log;
 
 struct DesktopOptions {
     std::string title = "The Quillory";
+    // Names what the game leaves on the desktop (its notification timers, its icon cache).
+    std::string appId = "quillory";
     int width = 540;  // window size in window coordinates; portrait like a phone
     int height = 960;
     // A picture file (SVG or PNG) for the window icon; none when empty.

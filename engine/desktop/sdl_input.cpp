@@ -31,6 +31,12 @@ std::optional<Key> KeyForScancode(SDL_Scancode scancode) {
             return Key::End;
         case SDL_SCANCODE_TAB:
             return Key::Tab;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
         default:
             return std::nullopt;
     }
@@ -56,7 +62,8 @@ int GameButton(Uint8 sdlButton) {
 // Holding an editing key repeats it, as in any text field; holding Escape or Enter must not
 // go back or submit twice.
 bool Repeats(Key key) {
-    return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
+    return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right ||
+           key == Key::Up || key == Key::Down || key == Key::Tab || key == Key::BackTab;
 }
 
 }  // namespace
@@ -88,7 +95,8 @@ bool FeedInputEvent(Input& input, const SDL_Event& event, const PixelMapping& ma
                            event.type == SDL_FINGERDOWN, event.type == SDL_FINGERUP);
             return true;
         case SDL_KEYDOWN: {
-            const auto key = KeyForScancode(event.key.keysym.scancode);
+            auto key = KeyForScancode(event.key.keysym.scancode);
+            if (key == Key::Tab && (event.key.keysym.mod & KMOD_SHIFT) != 0) key = Key::BackTab;
             if (key && (event.key.repeat == 0 || Repeats(*key))) input.OnKey(*key);
             return true;
         }

@@ -7,7 +7,22 @@
 
 namespace engine {
 
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+// BackTab is Tab with Shift held.
+enum class Key {
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Tab,
+    BackTab,
+    Space,
+    Up,
+    Down
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -19,6 +19,11 @@ void RecordingBackend::SetClipboardText(const std::string& text) {
     app_.events().Add("clipboard: " + text);
 }
 
+ShareResult RecordingBackend::Share(const std::string& subject, const std::string& text) {
+    app_.events().Add("share subject=\"" + subject + "\" text=\"" + text + "\"");
+    return shareResult_;
+}
+
 void RecordingBackend::MoveToBackground() {
     app_.events().Add("background");
 }
@@ -72,6 +77,15 @@ bool Platform::OpenUrl(const std::string& url) {
     }
     backend_->OpenUrl(url);
     return true;
+}
+
+ShareResult Platform::Share(const std::string& subject, const std::string& text) {
+    try {
+        return backend_->Share(subject, text);
+    } catch (const std::exception& e) {
+        app_.log().Warning(std::string("could not share: ") + e.what());
+        return ShareResult::Failed;
+    }
 }
 
 void Platform::Quit() {

@@ -18,6 +18,13 @@ struct ScreenInfo {
 // device (a tablet), which on the desktop means the window may take any shape.
 enum class Orientation { Portrait, AutoRotation };
 
+// How the device met a request to share a text.
+enum class ShareResult {
+    Opened,     // the device's own share sheet is open
+    GameSheet,  // the device has no share sheet of its own: the game shows one
+    Failed,     // nothing could be opened
+};
+
 // What the game asks of the device it runs on. One backend per platform: the desktop one does
 // the real thing, the recording one only writes what would have happened to the event log.
 class PlatformBackend {
@@ -30,12 +37,17 @@ public:
     // Called only with a URL whose scheme the game allows.
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Offers the text to the apps that can send it on; may throw when the device's share
+    // service fails.
+    virtual ShareResult Share(const std::string& subject, const std::string& text) = 0;
     virtual void MoveToBackground() = 0;
     virtual void Quit() = 0;
 };
 
 // Opens nothing: every request becomes a line of the app's event log ("url: ...",
-// "background"), so tests and headless runs can check what the game asked for.
+// "share subject=\"...\" text=\"...\"", "background"), so tests and headless runs can check
+// what the game asked for. Like the desktop it has no share sheet of its own: the game shows
+// its sheet.
 class RecordingBackend : public PlatformBackend {
 public:
     RecordingBackend(App& app, ScreenInfo screen = {}, std::string language = "English");
@@ -45,13 +57,18 @@ public:
     void SetOrientation(Orientation) override {}
     void OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
+    ShareResult Share(const std::string& subject, const std::string& text) override;
     void MoveToBackground() override;
     void Quit() override;
+
+    // A device without a share service answers Failed, after logging the request.
+    void SetShareResult(ShareResult result) { shareResult_ = result; }
 
 private:
     App& app_;
     ScreenInfo screen_;
     std::string language_;
+    ShareResult shareResult_ = ShareResult::GameSheet;
 };
 
 // Links the game may open: web pages, e-mail and the store app. Anything else (file:,
@@ -80,6 +97,9 @@ public:
     // mailto or market is refused with a warning in the log. Returns whether it was passed on.
     bool OpenUrl(const std::string& url);
     void SetClipboardText(const std::string& text) { backend_->SetClipboardText(text); }
+    // Asks the device to share the text; a failure of its service is logged as a warning and
+    // answered Failed.
+    ShareResult Share(const std::string& subject, const std::string& text);
     // What a phone's back key does on the home screen of an app: the app goes on living
     // behind the launcher.
     void MoveToBackground() { backend_->MoveToBackground(); }

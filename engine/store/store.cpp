@@ -30,6 +30,11 @@ void Store::SetWarningHandler(WarningHandler on_warning) {
     on_warning_ = std::move(on_warning);
 }
 
+void Store::ReplaceAll(StoreValues values) {
+    values_ = std::move(values);
+    dirty_ = true;
+}
+
 void Store::Open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();

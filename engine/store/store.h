@@ -68,6 +68,9 @@ public:
     // Completed file writes since construction.
     int writes() const { return writes_; }
 
+    // Replaces every value at once (a backup brought back), to be written at the next Tick.
+    void ReplaceAll(StoreValues values);
+
     // Every key with its value, sorted by key.
     std::vector<std::pair<std::string, StoreValue>> Snapshot() const;
 

@@ -1,5 +1,6 @@
 #include "engine/testing/ui_commands.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -208,16 +209,19 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
         r.session().Frame();
     });
     runner.Register("key", [](ScriptRunner& r, const auto& a) {
-        if (a.size() != 1) throw ScriptError("key escape|enter|backspace");
-        Key key;
-        if (a[0] == "escape")
-            key = Key::Escape;
-        else if (a[0] == "enter")
-            key = Key::Enter;
-        else if (a[0] == "backspace")
-            key = Key::Backspace;
-        else
-            throw ScriptError("unknown key " + a[0]);
+        constexpr const char* kUsage =
+            "key escape|enter|backspace|tab|shift+tab|space|up|down|left|right";
+        if (a.size() != 1) throw ScriptError(kUsage);
+        static const std::pair<const char*, Key> kKeys[] = {
+            {"escape", Key::Escape}, {"enter", Key::Enter},       {"backspace", Key::Backspace},
+            {"tab", Key::Tab},       {"shift+tab", Key::BackTab}, {"space", Key::Space},
+            {"up", Key::Up},         {"down", Key::Down},         {"left", Key::Left},
+            {"right", Key::Right},
+        };
+        const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                        [&](const auto& k) { return a[0] == k.first; });
+        if (found == std::end(kKeys)) throw ScriptError("unknown key " + a[0] + "; " + kUsage);
+        const Key key = found->second;
         r.session().app().Service<Input>().OnKey(key);
         r.session().Frame();
     });

@@ -35,6 +35,15 @@ inline constexpr const char* kResettedCompleteThing = "resettedCompleteThing";  
 inline constexpr const char* kResetAllAchievementAchieved = "resetAllAchievementAchieved";  // I
 inline constexpr const char* kShared = "shared";  // I share sheet opened
 
+// The shelf of finished Things and the player's settings. Absent, each means the game as it
+// always was: an empty shelf, sound on, the reminder on at 13:00, motion in full.
+inline constexpr const char* kShelf = "shelf";                      // T list, see shelf.h
+inline constexpr const char* kShelfUnreadable = "shelfUnreadable";  // T a shelf put aside
+inline constexpr const char* kSoundOff = "soundOff";                // I 1 = no sound effects
+inline constexpr const char* kReminderOff = "reminderOff";          // I 1 = no daily reminder
+inline constexpr const char* kReminderTime = "reminderTime";        // T "HH:MM", "" = 13:00
+inline constexpr const char* kReducedMotion = "reducedMotion";      // I 1 = calmer motion
+
 // The keys the game reads as floats (every other number is an int).
 inline constexpr const char* kFloatKeys[] = {kN};
 

@@ -36,6 +36,9 @@ std::vector<SavedRange> IntRanges() {
         {keys::kResettedCompleteThing, 0, 1},
         {keys::kResetAllAchievementAchieved, 0, 1},
         {keys::kShared, 0, 1},
+        {keys::kSoundOff, 0, 1},
+        {keys::kReminderOff, 0, 1},
+        {keys::kReducedMotion, 0, 1},
     };
     static const char* const kKinds[] = {"Wine",   "Heart", "Butterfly", "Kimon",
                                          "Flower", "Egg",   "Cake"};

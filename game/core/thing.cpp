@@ -16,6 +16,7 @@
 #include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
 #include "game/core/saved_ranges.h"
+#include "game/core/shelf.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
 
@@ -109,10 +110,24 @@ void Thing::Upgrade() {
             store.SetInt(keys::kThingComplete, 1);
             if (auto* achievements = app().FindObjectOfType<Achievements>())
                 achievements->IncreaseCompleteCount();
+            PutOnShelf();
             uic->UpdateSilhouettes();
         }
     }
     clips->Play(kStandardClip);
+}
+
+void Thing::PutOnShelf() {
+    auto& store = app().store();
+    const std::string& saved = store.GetString(keys::kCurrentThing);
+    ShelfEntry entry;
+    entry.kind = saved.empty() ? std::string(DefaultThingKind().name) : saved;
+    // A kind the shelf cannot draw is not put on it.
+    if (FindThingKind(entry.kind) == nullptr) return;
+    entry.days = std::max(days, 1);
+    entry.date = engine::FormatDate(app().clock().Today());
+    entry.dark = store.GetInt(keys::kDarkmode) == 1;
+    AddToShelf(app(), entry);
 }
 
 void Thing::Downgrade() {

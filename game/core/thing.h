@@ -32,6 +32,8 @@ public:
     void Upgrade();
     void Downgrade();
     void Reset();
+    // Keeps the Thing just finished on the shelf.
+    void PutOnShelf();
     void AdjustThingSize();
     void SwapDarkHeartSprites();
 

@@ -64,6 +64,10 @@ public:
     engine::Ref<engine::GameObject> notificationAchievement;
     bool helpScreenOpen = false;
     bool achievementsScreenOpen = false;
+    engine::Ref<engine::GameObject> shelfScreen;
+    engine::Ref<engine::GameObject> settingsScreen;
+    bool shelfScreenOpen = false;
+    bool settingsScreenOpen = false;
     engine::Ref<engine::GameObject> menuBtn;
     engine::Ref<engine::GameObject> escapeBtn;
     engine::Ref<Thing> thing;
@@ -121,6 +125,8 @@ public:
     void TriggerPanel(bool open);
     void HelpScreenActive(bool open);
     void AchievementsScreenActive(bool open);
+    void ShelfScreenActive(bool open);
+    void SettingsScreenActive(bool open);
     void RemoveQuoteScreen();
     void DismissRateMessage();
 

@@ -2,8 +2,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/achievements.h"
+#include "game/core/shelf.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
@@ -56,6 +58,9 @@ void UIController::AreYouSureDialogue(engine::Button& pressedBtn) {
             thing->Reset();
         } else if (pressedBtn.gameObject().name() == "ResetAllButton") {
             achievementCtrl->ResetAllAchievements();
+        } else if (pressedBtn.gameObject().name() == "ClearShelfButton") {
+            ClearShelf(app());
+            if (auto* list = app().FindObjectOfType<ShelfList>()) list->Refresh();
         } else {
             app().FindObjectOfType<ThingContainer>()->ChangeThing(pressedBtn.gameObject().name());
         }

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
+#include "game/core/settings.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/quote_screen.h"
 #include "game/mainscreen/ui_controller.h"
@@ -71,8 +72,11 @@ void UIController::Update() {
 
     if (quoteScreenActive) {
         auto* quote = display_.quote.TryGet();
-        if (quote && quote->canSkip && (input.touchCount() > 0 || input.GetMouseButtonDown(0)))
-            RemoveQuoteScreen();
+        // Any tap goes on, and so do Enter and Space for whoever plays with the keyboard.
+        const bool pressed = input.touchCount() > 0 || input.GetMouseButtonDown(0) ||
+                             input.GetKeyDown(engine::Key::Enter) ||
+                             input.GetKeyDown(engine::Key::Space);
+        if (quote && quote->canSkip && pressed) RemoveQuoteScreen();
     }
 
     if (store.GetInt(keys::kFirstTime) != 0 && store.GetInt(keys::kThingComplete) != 1)
@@ -130,14 +134,27 @@ void UIController::CountdownBig(bool big) {
     clips.Play("Countdown");
 }
 
+namespace {
+
+// Plays a clip, or its calm twin "<name>Calm" while reduced motion is on and it has one. No
+// name plays the default clip.
+void PlayMotion(engine::App& app, engine::Animation& clips, std::string name = {}) {
+    if (name.empty()) name = clips.defaultClip();
+    if (ReducedMotion(app.store()) && clips.HasClip(name + "Calm")) name += "Calm";
+    clips.Play(name);
+}
+
+}  // namespace
+
 engine::Routine UIController::NotificationsAnimation() {
     for (std::size_t i = 0; i < notifications.size(); ++i) {
         co_await engine::Seconds{app().time().deltaTime * 10.0f};
         engine::GameObject& dot = notifications[i]->gameObject();
-        dot.GetComponent<engine::Animation>()->Play();
+        PlayMotion(app(), *dot.GetComponent<engine::Animation>());
         try {
             if (engine::GameObject* child = dot.GetChild(0))
-                if (auto* clips = child->GetComponent<engine::Animation>()) clips->Play();
+                if (auto* clips = child->GetComponent<engine::Animation>())
+                    PlayMotion(app(), *clips);
         } catch (const std::exception&) {
         }
     }
@@ -152,7 +169,7 @@ engine::Routine UIController::FadeOutNotifDotsIndicator() {
 }
 
 void UIController::ButtonAnimation() {
-    btn->gameObject().GetComponent<engine::Animation>()->Play();
+    PlayMotion(app(), *btn->gameObject().GetComponent<engine::Animation>());
     StartRoutine(NotificationsAnimation(), "NotificationsAnimation");
 }
 
@@ -160,12 +177,14 @@ void UIController::WiggleThing() {
     auto& a = app();
     auto& clips = *thing->gameObject().GetComponent<engine::Animation>();
     if (!clips.IsPlaying()) {
-        clips.Play("Wiggle");
+        PlayMotion(a, clips, "Wiggle");
         soundCtrl->Play("Wiggle");
         achievementCtrl->IncreasePressCount();
     }
     if (a.store().GetInt(keys::kThingComplete) == 1) {
         achievementCtrl->IncreasePressCount();
+        // Reduced motion throws no sparkles; the tap still counts.
+        if (ReducedMotion(a.store())) return;
         engine::GameObject& burst =
             a.Instantiate(particlesPrefab, &canv->gameObject(), "Particles");
         burst.SetSiblingIndex(thing->gameObject().GetSiblingIndex() + 1);

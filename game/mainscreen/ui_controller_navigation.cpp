@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/input_field.h"
 #include "game/core/saved_keys.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
@@ -50,6 +51,20 @@ void UIController::AchievementsScreenActive(bool open) {
     SlideScreen(*achievementsScreen, *helpScreen, achievementsScreenOpen, open);
 }
 
+void UIController::ShelfScreenActive(bool open) {
+    if (!shelfScreen.TryGet()) return;
+    if (open)
+        if (auto* list = app().FindObjectOfType<ShelfList>()) list->Refresh();
+    SlideScreen(*shelfScreen, *helpScreen, shelfScreenOpen, open);
+}
+
+void UIController::SettingsScreenActive(bool open) {
+    if (!settingsScreen.TryGet()) return;
+    if (open)
+        if (auto* panel = app().FindObjectOfType<SettingsPanel>()) panel->Refresh();
+    SlideScreen(*settingsScreen, *helpScreen, settingsScreenOpen, open);
+}
+
 void UIController::RemoveQuoteScreen() {
     auto& store = app().store();
     ClipsOf(*quoteScreen).Play();
@@ -66,7 +81,11 @@ void UIController::DismissRateMessage() {
 
 void UIController::BackKey() {
     if (!app().Service<engine::Input>().GetKeyDown(engine::Key::Escape)) return;
-    if (helpScreenOpen) {
+    if (shelfScreenOpen) {
+        ShelfScreenActive(false);
+    } else if (settingsScreenOpen) {
+        SettingsScreenActive(false);
+    } else if (helpScreenOpen) {
         HelpScreenActive(false);
     } else if (escapeBtn->activeSelf() && !achievementsScreenOpen) {
         TriggerPanel(false);

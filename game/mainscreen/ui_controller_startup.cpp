@@ -30,6 +30,8 @@ void UIController::Awake() {
     auto& a = app();
     a.time().targetFrameRate = 60;
     helpScreen = a.Find("HelpScreen");
+    shelfScreen = a.Find("ShelfScreen");
+    settingsScreen = a.Find("SettingsScreen");
     achievementsScreen = a.Find("AchievementsScreen");
     quoteScreen = a.Find("QuoteScreen");
     rateMessage = a.Find("RateMessage");

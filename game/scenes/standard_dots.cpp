@@ -28,19 +28,28 @@ void BuildDot(Parts& parts, ui::Node& row, int index) {
     ui::Node dot = At(row, "Notification (" + std::to_string(index) + ")", x, 0, kDot, kDot);
     dot.Image("sprites/ui/dot_dim.svg", palette::kCoral).RaycastTarget(false);
     // The wave along the row: each dot hops in turn.
-    dot.Add<engine::Animation>().AddClip(
-        Clip("Hop", 0.3f)
-            .Position("", Curve<Vec2>{{0.0f, {x, 0}},
-                                      {0.12f, {x, kHop}, Ease::Out},
-                                      {0.3f, {x, 0}, Ease::InOut}}));
+    auto& hop = dot.Add<engine::Animation>();
+    hop.AddClip(Clip("Hop", 0.3f)
+                    .Position("", Curve<Vec2>{{0.0f, {x, 0}},
+                                              {0.12f, {x, kHop}, Ease::Out},
+                                              {0.3f, {x, 0}, Ease::InOut}}));
+    // Reduced motion: the wave as a ripple.
+    hop.AddClip(Clip("HopCalm", 0.3f)
+                    .Position("", Curve<Vec2>{{0.0f, {x, 0}},
+                                              {0.12f, {x, kHop * 0.15f}, Ease::Out},
+                                              {0.3f, {x, 0}, Ease::InOut}}));
 
     ui::Node mark = dot.Child("Lit");
     mark.Fill().Image("sprites/ui/dot_lit.svg").RaycastTarget(false);
-    mark.Add<engine::Animation>().AddClip(
-        Clip("Sparkle", 0.3f)
-            .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
-                                   {0.1f, {1.3f, 1.3f}, Ease::Out},
-                                   {0.3f, {1, 1}, Ease::InOut}}));
+    auto& sparkle = mark.Add<engine::Animation>();
+    sparkle.AddClip(Clip("Sparkle", 0.3f)
+                        .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                               {0.1f, {1.3f, 1.3f}, Ease::Out},
+                                               {0.3f, {1, 1}, Ease::InOut}}));
+    sparkle.AddClip(Clip("SparkleCalm", 0.3f)
+                        .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                               {0.1f, {1.05f, 1.05f}, Ease::Out},
+                                               {0.3f, {1, 1}, Ease::InOut}}));
 
     // The empty slot: the code fades a dim dot to a tenth, which alone would leave no trace.
     dot.Child("Slot").Fill().Image("sprites/ui/dot_dim.svg").RaycastTarget(false);

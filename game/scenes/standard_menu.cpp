@@ -37,7 +37,7 @@ constexpr float kResetTop = kKindsTop + 3 * kKindHeight + 3 * kGap;
 constexpr float kSeparatorTop = kResetTop + kRowHeight + 22.0f;
 constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 24.0f;
 constexpr float kActionsTop = kLanguagesTop + kRowHeight + kGap;
-constexpr float kSheetHeight = kActionsTop + 2 * kRowHeight + kGap + kMargin;
+constexpr float kSheetHeight = kActionsTop + 3 * kRowHeight + 2 * kGap + kMargin;
 // Far enough above the screen that the shadow under the sheet is gone too.
 constexpr float kSheetClosed = kSheetHeight + 40.0f;
 
@@ -142,10 +142,17 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
            palette::kSkySoft, [&uic] { uic.HelpScreenActive(true); });
     Action(parts, sheet, 1, kActionsTop, "AchievementsButton", "achievements", "AchievementsImg",
            "icon_trophy", palette::kCoralSoft, [&uic] { uic.AchievementsScreenActive(true); });
-    Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg", "icon_share",
-           palette::kMintSoft);
-    Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
-           palette::kButterSoft);
+    ui::Node share = Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg",
+                            "icon_share", palette::kMintSoft);
+    ShareControl(share);
+    ui::Node rate = Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
+                           palette::kButterSoft);
+    RateControl(parts, rate);
+    const float third = second + kRowHeight + kGap;
+    Action(parts, sheet, 0, third, "ShelfButton", "shelf", "ShelfImg", "icon_shelf",
+           palette::kSkySoft, [&uic] { uic.ShelfScreenActive(true); });
+    Action(parts, sheet, 1, third, "SettingsButton", "settings", "SettingsImg", "icon_settings",
+           palette::kLavenderSoft, [&uic] { uic.SettingsScreenActive(true); });
 }
 
 // The theme toggle, round in the sheet's top corner. Its icon is an image of its own, not

@@ -70,6 +70,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     ui::Node shareLabel = share.Child("Label");
     shareLabel.Fill(30, 0, 30, 8);
     Localized(shareLabel, parts.texts, "achievementShare", 44, palette::kText).Bold();
+    ShareControl(share);
 
     auto& clips = screen.Add<engine::Animation>();
     clips.AddClip(

@@ -20,6 +20,13 @@ void BuildMenu(Parts& parts, ui::Node& canvas);
 // The full screens opened from the menu.
 void BuildHelpScreen(Parts& parts, ui::Node& canvas);
 void BuildAchievementsScreen(Parts& parts, ui::Node& canvas);
+void BuildShelfScreen(Parts& parts, ui::Node& canvas);
+void BuildSettingsScreen(Parts& parts, ui::Node& canvas);
+// A full screen in the background colour that slides in from the right: title, close button,
+// divider and the scroll view it returns, in that child order.
+ui::Node FullScreen(Parts& parts, ui::Node& canvas, const std::string& name,
+                    const std::string& prefix, const std::string& titleKey,
+                    std::function<void()> close);
 // One achievement card: icon, title, description and completion mark, in that child order.
 // A listed card is an `Achievement` with the locked and earned looks; the notification's is not.
 ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string name, int index,
@@ -31,6 +38,11 @@ std::string AchievementIcon(int index);
 void BuildRateMessage(Parts& parts, ui::Node& canvas);
 // The screen that announces a newly earned achievement.
 void BuildNotificationScreen(Parts& parts, ui::Node& canvas);
+// The share sheet the game draws where the device has none.
+void BuildShareSheet(Parts& parts, ui::Node& canvas);
+// Puts Sharing on a control and binds its click to share, or to rate.
+void ShareControl(ui::Node& control);
+void RateControl(Parts& parts, ui::Node& control);
 // The quotation that covers the main screen at every start.
 void BuildQuoteScreen(Parts& parts, ui::Node& canvas);
 

@@ -12,12 +12,15 @@
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
+#include "game/core/thing_long_press.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
+#include "game/mainscreen/keyboard_focus.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/minigames/persistent_uic.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
+#include "game/services/notification_manager.h"
 #include "game/services/sound_controller.h"
 
 namespace quillory {
@@ -76,6 +79,8 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
         .Tag("PersistentButton");
     thing.Add<AlphaButton>();
     thing.Add<Thing>().sprites = container.heart;
+    // Long enough that a tap never opens the statistics, short enough not to feel stuck.
+    thing.Add<ThingLongPress>().holdTime = 0.6f;
     auto& clips = thing.Add<engine::Animation>();
     // A soft pop on every press; looped once the Thing is complete it becomes a slow glow.
     clips.AddClip(Clip("ThingStandard", 0.6f)
@@ -87,6 +92,12 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
                                                  {0.08f, 6.0f, Ease::Out},
                                                  {0.2f, -5.0f, Ease::InOut},
                                                  {0.3f, 3.0f, Ease::InOut},
+                                                 {0.4f, 0.0f, Ease::Out}}));
+    // The same beat for reduced motion, barely a tilt; as long, so taps count as before.
+    clips.AddClip(Clip("WiggleCalm", 0.4f)
+                      .Rotation("", Curve<float>{{0.0f, 0.0f},
+                                                 {0.08f, 1.2f, Ease::Out},
+                                                 {0.2f, -1.0f, Ease::InOut},
                                                  {0.4f, 0.0f, Ease::Out}}));
 }
 
@@ -159,12 +170,18 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
     label.Fill(12, 0, 12, 12);
     Localized(label, parts.texts, "evolve", 60, palette::kWhite).Bold();
     // The pulse while a dot waits to be spent.
-    button.Add<engine::Animation>().AddClip(
-        Clip("Pulse", 1.1f)
-            .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
-                                   {0.25f, {1.06f, 1.06f}, Ease::Out},
-                                   {0.55f, {1, 1}, Ease::InOut},
-                                   {1.1f, {1, 1}}}));
+    auto& pulse = button.Add<engine::Animation>();
+    pulse.AddClip(Clip("Pulse", 1.1f)
+                      .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                             {0.25f, {1.06f, 1.06f}, Ease::Out},
+                                             {0.55f, {1, 1}, Ease::InOut},
+                                             {1.1f, {1, 1}}}));
+    // Reduced motion: a breath of the pulse, as long.
+    pulse.AddClip(Clip("PulseCalm", 1.1f)
+                      .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                             {0.25f, {1.012f, 1.012f}, Ease::Out},
+                                             {0.55f, {1, 1}, Ease::InOut},
+                                             {1.1f, {1, 1}}}));
 }
 
 void BuildSounds(engine::App& app, engine::GameObject& parent) {
@@ -178,6 +195,26 @@ void BuildSounds(engine::App& app, engine::GameObject& parent) {
     add("Wiggle", 0.7f);
     add("Applause0", 0.9f);
     add("Applause1", 0.9f);
+}
+
+// The ring around the control the keyboard is on: four bars in the accent blue, which stands
+// out on the cream and on the dark grey alike.
+void BuildFocusRing(ui::Node& canvas) {
+    constexpr engine::Color kRing{0.0f, 0.58f, 1.0f, 1.0f};
+    constexpr float kThick = 6.0f;
+    ui::Node ring = At(canvas, "FocusRing", 0, 0, 10, 10);
+    ring.Child("Top").Anchor(ui::anchor::StretchTop).Pivot(0.5f, 1.0f).Size(0, kThick).Pos(0, 0);
+    ring.Child("Bottom")
+        .Anchor(ui::anchor::StretchBottom)
+        .Pivot(0.5f, 0.0f)
+        .Size(0, kThick)
+        .Pos(0, 0);
+    ring.Child("Left").Anchor({0, 0}, {0, 1}).Pivot(0.0f, 0.5f).Size(kThick, 0).Pos(0, 0);
+    ring.Child("Right").Anchor({1, 0}, {1, 1}).Pivot(1.0f, 0.5f).Size(kThick, 0).Pos(0, 0);
+    for (const auto& bar : ring.object().children())
+        ui::Node(*bar).Image(kRing).RaycastTarget(false);
+    ring.Active(false);
+    canvas.Add<KeyboardFocus>().ring = &ring.object();
 }
 
 }  // namespace
@@ -210,10 +247,15 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildMenu(parts, canvas);
     standard::BuildHelpScreen(parts, canvas);
     standard::BuildAchievementsScreen(parts, canvas);
+    standard::BuildShelfScreen(parts, canvas);
+    standard::BuildSettingsScreen(parts, canvas);
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
+    standard::BuildShareSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
+    BuildFocusRing(canvas);
+    canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();
     // Outlives this scene when it is the first; a later main scene's copy removes itself.
     scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();
 }

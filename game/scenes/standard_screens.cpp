@@ -124,6 +124,12 @@ constexpr std::array<const char*, kAchievements> kIcons{{
 
 }  // namespace
 
+ui::Node FullScreen(Parts& parts, ui::Node& canvas, const std::string& name,
+                    const std::string& prefix, const std::string& titleKey,
+                    std::function<void()> close) {
+    return Screen(parts, canvas, name, prefix, titleKey, std::move(close));
+}
+
 std::string AchievementIcon(int index) {
     return std::string("sprites/achievements/") + kIcons.at(static_cast<std::size_t>(index)) +
            ".svg";

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "game/core/settings.h"
 
 namespace quillory {
 
@@ -19,6 +20,8 @@ void SoundController::Awake() {
 }
 
 void SoundController::Play(const std::string& name) {
+    // Switched off in the settings: every effect stays silent, known or not.
+    if (!SoundOn(app().store())) return;
     for (Sound& sound : sounds) {
         if (sound.name != name) continue;
         if (sound.clip && sound.source) {

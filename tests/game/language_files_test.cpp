@@ -17,6 +17,7 @@
 #include "game/headless_start.h"
 #include "game/language/localize.h"
 #include "game/language/quotes.h"
+#include "game/mainscreen/extra_screens.h"
 
 namespace quillory {
 namespace {
@@ -61,6 +62,7 @@ const LanguageFile& languageFile(const std::string& name) {
 std::set<std::string> keysTheGameUses() {
     static const std::set<std::string> keys = [] {
         std::set<std::string> found = {"reminderTitle", "reminderText"};
+        for (const char* key : kCodeTextKeys) found.insert(key);
         LaunchOptions options;
         options.saveDir = std::filesystem::temp_directory_path() /
                           ("quillory-language-keys-" + std::to_string(::getpid()));

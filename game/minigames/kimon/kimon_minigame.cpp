@@ -43,12 +43,14 @@ void KimonMinigame::IncreaseScore() {
 
 engine::Routine KimonMinigame::AnimateKimon() {
     engine::Ref<engine::Animator> animator = kimon->GetComponent<engine::Animator>();
-    // A named wait: g++ 12 frees the captures of a temporary awaiter twice.
-    engine::Until standing{[animator] { return animator->CurrentStateName() == "Standard"; }};
-    co_await standing;
-    co_await engine::Seconds{1.5f};
-    animator->Play(app().random().Value() < 0.6f ? "Kimon0" : "Kimon1");
-    StartRoutine(AnimateKimon());
+    // One routine that goes round, rather than each pass starting the next: the same moves.
+    for (;;) {
+        // A named wait: g++ 12 frees the captures of a temporary awaiter twice.
+        engine::Until standing{[animator] { return animator->CurrentStateName() == "Standard"; }};
+        co_await standing;
+        co_await engine::Seconds{1.5f};
+        animator->Play(app().random().Value() < 0.6f ? "Kimon0" : "Kimon1");
+    }
 }
 
 engine::Routine KimonMinigame::DestroyBall(engine::Ref<engine::GameObject> ball) {

@@ -1,0 +1,218 @@
+#include "game/mainscreen/extra_screens.h"
+
+#include <algorithm>
+
+#include "engine/core/app.h"
+#include "engine/platform/assets.h"
+#include "engine/ui/build.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/backup.h"
+#include "game/core/saved_keys.h"
+#include "game/core/settings.h"
+#include "game/core/shelf.h"
+#include "game/core/thing_kinds.h"
+#include "game/language/translation.h"
+#include "game/mainscreen/ui_controller.h"
+
+namespace quillory {
+
+namespace ui = engine::ui;
+using engine::Color;
+
+namespace {
+
+constexpr Color kDarkGrey{0.16f, 0.16f, 0.16f, 1.0f};
+constexpr Color kCream{0.980f, 0.965f, 0.941f, 1.0f};
+constexpr Color kText{0.227f, 0.204f, 0.251f, 1.0f};
+constexpr Color kSoftText{0.227f, 0.204f, 0.251f, 0.82f};
+constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.82f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+constexpr float kWidth = 1000.0f;
+constexpr float kCardHeight = 240.0f;
+constexpr float kPicture = 200.0f;
+constexpr float kTextLeft = 250.0f;
+
+const LanguageTable& EnglishTable(engine::App& app) {
+    auto& tables = app.Service<Translation>();
+    if (tables.english.empty())
+        if (auto text = app.Service<engine::Assets>().LoadText("Languages/English.txt"))
+            AddLanguageEntries(*text, tables.english);
+    return tables.english;
+}
+
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+    const auto at = text.find(what);
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+Language CurrentLanguage(engine::App& app) {
+    if (auto* uic = app.FindObjectOfType<UIController>()) return uic->sysLanguage;
+    return Language::English;
+}
+
+ui::Node Line(const ui::Node& parent, std::string name, float y, float height) {
+    ui::Node node(parent.object(), std::move(name));
+    node.Anchor(ui::anchor::TopLeft)
+        .Pivot(0.0f, 1.0f)
+        .Size(kWidth - kTextLeft - 30, height)
+        .Pos(kTextLeft, -y);
+    return node;
+}
+
+}  // namespace
+
+std::string SayIn(engine::App& app, Language language, const std::string& key) {
+    auto& tables = app.Service<Translation>();
+    const LanguageTable& table = language == Language::German   ? tables.german
+                                 : language == Language::French ? tables.french
+                                                                : tables.english;
+    if (auto found = table.find(key); found != table.end()) return WithLineBreaks(found->second);
+    const LanguageTable& english = EnglishTable(app);
+    if (auto found = english.find(key); found != english.end())
+        return WithLineBreaks(found->second);
+    return key;
+}
+
+void ScreenTheme::Update() {
+    const int dark = app().store().GetInt(keys::kDarkmode) == 1 ? 1 : 0;
+    if (dark == painted_) return;
+    painted_ = dark;
+    auto* uic = app().FindObjectOfType<UIController>();
+    const Color background = dark ? kDarkGrey : (uic ? uic->bright : kCream);
+    const Color text = dark ? kWhite : (uic ? uic->textColor : kText);
+    if (auto* image = gameObject().GetComponent<engine::Image>()) image->color = background;
+    if (auto* scroll = gameObject().GetChild(3))
+        if (auto* image = scroll->GetComponent<engine::Image>()) image->color = background;
+    for (auto* image : gameObject().GetComponentsInChildren<engine::Image>(true))
+        if (image->gameObject().CompareTag("ShelfCard"))
+            image->color = dark ? kBlack : (uic ? uic->achievementColor : kWhite);
+    for (auto* label : gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        if (label->gameObject().GetComponentInParent<engine::Button>() != nullptr) continue;
+        const bool soft = label->gameObject().CompareTag("SoftText");
+        label->color = soft ? (dark ? kSoftWhite : kSoftText) : text;
+    }
+}
+
+void ShelfList::Refresh() {
+    auto& a = app();
+    const auto children = gameObject().children();
+    for (const auto& shared : children) {
+        engine::GameObject* child = shared.get();
+        if (child->name().rfind("ShelfThing", 0) != 0) continue;
+        child->SetActive(false);
+        a.Destroy(child);
+    }
+    const auto entries = ReadShelf(a);
+    const Language language = CurrentLanguage(a);
+    int index = 0;
+    // Newest first: the list is saved oldest first.
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it, ++index) {
+        const ThingKind* kind = FindThingKind(it->kind);
+        if (kind == nullptr) continue;
+        ui::Node card(gameObject(), "ShelfThing" + std::to_string(index));
+        card.Size(kWidth, kCardHeight)
+            .Image("sprites/ui/achievement_card.svg", kWhite)
+            .Tag("ShelfCard")
+            .RaycastTarget(false);
+        card.object().SetSiblingIndex(index);
+        ui::Node picture(card.object(), "Picture");
+        picture.Anchor(ui::anchor::TopLeft)
+            .Pivot(0.0f, 1.0f)
+            .Size(kPicture, kPicture)
+            .Pos(24, -20)
+            .Image(kind->SpritePath(kind->stages, it->dark && kind->darkSet != nullptr))
+            .PreserveAspect()
+            .RaycastTarget(false);
+        Line(card, "Kind", 26, 70)
+            .Text(SayIn(a, language, std::string(kind->name)), 46, kText,
+                  engine::TextAnchor::MiddleLeft)
+            .Bold();
+        Line(card, "Finished", 100, 56)
+            .Text(Replace(SayIn(a, language, "shelfFinished"), "{date}", it->date), 36, kSoftText,
+                  engine::TextAnchor::MiddleLeft)
+            .Tag("SoftText");
+        const std::string waited = it->days == 1 ? SayIn(a, language, "shelfWaitedOne")
+                                                 : Replace(SayIn(a, language, "shelfWaited"),
+                                                           "{days}", std::to_string(it->days));
+        Line(card, "Waited", 158, 56)
+            .Text(waited, 36, kSoftText, engine::TextAnchor::MiddleLeft)
+            .Tag("SoftText");
+    }
+    if (auto* line = empty.TryGet()) line->SetActive(entries.empty());
+    if (auto* button = clear.TryGet()) button->SetActive(!entries.empty());
+    if (auto* theme = gameObject().GetComponentInParent<ScreenTheme>()) theme->MarkChanged();
+}
+
+void SettingsPanel::Refresh() {
+    auto& a = app();
+    auto& store = a.store();
+    const Language language = CurrentLanguage(a);
+    const auto say = [&](bool on) { return SayIn(a, language, on ? "settingOn" : "settingOff"); };
+    const auto set = [&](const char* name, const std::string& text) {
+        if (auto* object = a.Find(name))
+            if (auto* label = object->GetComponent<engine::Text>()) label->text = text;
+    };
+    set("SoundValue", say(SoundOn(store)));
+    set("ReminderValue", say(ReminderOn(store)));
+    set("ReminderTimeValue", FormatClockTime(ReminderMinutes(store)));
+    set("ReducedMotionValue", say(ReducedMotion(store)));
+    // The time only matters while the reminder is on.
+    for (const char* name : {"ReminderEarlier", "ReminderLater"})
+        if (auto* object = a.Find(name))
+            if (auto* button = object->GetComponent<engine::Button>())
+                button->SetInteractable(ReminderOn(store));
+}
+
+void SettingsPanel::ToggleSound() {
+    auto& store = app().store();
+    store.SetInt(keys::kSoundOff, SoundOn(store) ? 1 : 0);
+    Refresh();
+}
+
+void SettingsPanel::ToggleReminder() {
+    auto& store = app().store();
+    store.SetInt(keys::kReminderOff, ReminderOn(store) ? 1 : 0);
+    Refresh();
+}
+
+void SettingsPanel::ToggleReducedMotion() {
+    auto& store = app().store();
+    store.SetInt(keys::kReducedMotion, ReducedMotion(store) ? 0 : 1);
+    Refresh();
+}
+
+namespace {
+
+void Report(engine::App& app, const char* card, const BackupOutcome& outcome) {
+    engine::GameObject* object = app.Find(card);
+    engine::GameObject* line = object ? object->GetChild(1) : nullptr;
+    auto* label = line ? line->GetComponent<engine::Text>() : nullptr;
+    if (!label) return;
+    label->text =
+        Replace(SayIn(app, CurrentLanguage(app), outcome.textKey), "{path}", outcome.detail);
+}
+
+}  // namespace
+
+void SettingsPanel::Export() {
+    Report(app(), "BackupExportButton", ExportBackup(app()));
+}
+
+void SettingsPanel::Import() {
+    const BackupOutcome outcome = ImportBackup(app());
+    // A backup brought back starts the screen anew; only a refusal stays to be read.
+    if (!outcome.ok) Report(app(), "BackupImportButton", outcome);
+}
+
+void SettingsPanel::ShiftReminder(int minutes) {
+    auto& store = app().store();
+    store.SetString(keys::kReminderTime, FormatClockTime(ReminderMinutes(store) + minutes));
+    Refresh();
+}
+
+}  // namespace quillory

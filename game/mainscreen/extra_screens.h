@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/language/language.h"
+
+namespace engine {
+class App;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace quillory {
+
+// The keys of the texts these screens write from code rather than through Localize labels.
+inline constexpr const char* kCodeTextKeys[] = {
+    "shelfFinished",  "shelfWaited",       "shelfWaitedOne", "settingOn",
+    "settingOff",     "backupSaved",       "backupRefused",  "backupMissing",
+    "backupNoFolder", "backupWriteFailed", "backupImported"};
+
+// A text of the language tables in the given language, English where that language lacks it.
+std::string SayIn(engine::App& app, Language language, const std::string& key);
+
+// Paints a screen of its own in the theme saved in "darkmode" whenever that or its content
+// changes: the background and the scroll view, cards tagged "ShelfCard", and labels that are
+// not on a button (the themes colour buttons and their labels).
+class ScreenTheme : public engine::Component {
+public:
+    void Update() override;
+    void MarkChanged() { painted_ = -1; }
+
+private:
+    int painted_ = -1;
+};
+
+// The shelf's list: one card per finished Thing, newest first, rebuilt each time the shelf
+// opens or is cleared; the line saying how to fill it while it is empty.
+class ShelfList : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> empty;  // the line for an empty shelf
+    engine::Ref<engine::GameObject> clear;  // the clear button, shown only with Things on it
+    void Refresh();
+};
+
+// The settings screen's values, rewritten whenever a setting changes or the screen opens.
+class SettingsPanel : public engine::Component {
+public:
+    void Refresh();
+    void ToggleSound();
+    void ToggleReminder();
+    void ToggleReducedMotion();
+    // Moves the reminder's time by the given minutes, round the clock.
+    void ShiftReminder(int minutes);
+    // Writes the backup, or brings it back; the card's second line says how it went.
+    void Export();
+    void Import();
+};
+
+}  // namespace quillory

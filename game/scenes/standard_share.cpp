@@ -1,0 +1,101 @@
+#include "engine/anim/animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/mainscreen/ui_controller.h"
+#include "game/scenes/palette.h"
+#include "game/scenes/standard_parts.h"
+#include "game/services/share_sheet.h"
+#include "game/services/sharing.h"
+
+namespace quillory::standard {
+
+using engine::TextAnchor;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kWidth = 1000.0f;
+constexpr float kPad = 50.0f;
+constexpr float kButton = 130.0f;
+constexpr float kGap = 24.0f;
+constexpr float kPreviewTop = 140.0f;
+constexpr float kPreviewHeight = 180.0f;
+constexpr float kButtonsTop = kPreviewTop + kPreviewHeight + 30.0f;
+constexpr float kHeight = kButtonsTop + 3 * kButton + 2 * kGap + kPad;
+
+ui::Node SheetButton(ui::Node& card, const std::string& name, int row,
+                     std::function<void()> click) {
+    return Pill(card, name, kPad, kButtonsTop + static_cast<float>(row) * (kButton + kGap),
+                kWidth - 2 * kPad, kButton, std::move(click));
+}
+
+ui::Node ButtonLabel(Parts& parts, ui::Node& button, const std::string& name,
+                     const std::string& key) {
+    ui::Node label = button.Child(name);
+    label.Fill(30, 0, 30, 8);
+    Localized(label, parts.texts, key, 44, palette::kText).Bold().RaycastTarget(false);
+    return label;
+}
+
+}  // namespace
+
+void BuildShareSheet(Parts& parts, ui::Node& canvas) {
+    ui::Node sheetNode(canvas, "ShareSheet");
+    sheetNode.Fill();
+    auto& sheet = sheetNode.Add<ShareSheet>();
+    // The veil keeps taps off the screen below; a tap on it cancels, as on a phone.
+    sheetNode.Image(palette::kVeil).Button([&sheet] { sheet.Close(); }).NoTransition();
+
+    ui::Node card(sheetNode, "ShareCard");
+    card.Anchor(ui::anchor::Bottom)
+        .Size(kWidth, kHeight)
+        .Pos(0, 40 + kHeight / 2)
+        .Image("sprites/ui/card.svg")
+        .Button()
+        .NoTransition();
+    sheet.card = &card.Get<engine::Image>();
+    // The chooser's title, as the device's own share sheet would name it.
+    ui::Node title = At(card, "ShareTitle", kPad, 36, kWidth - 2 * kPad, 90);
+    title.Text("Share Via", 60, palette::kText, TextAnchor::MiddleLeft).Bold().RaycastTarget(false);
+    sheet.title = &title.Get<engine::Text>();
+    ui::Node preview =
+        At(card, "SharePreview", kPad, kPreviewTop, kWidth - 2 * kPad, kPreviewHeight);
+    // Secondary text, but dark enough to read at a glance (the sheet colours it when it opens).
+    preview.Text("", 36, palette::kSoftText, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
+    sheet.preview = &preview.Get<engine::Text>();
+
+    ui::Node copy = SheetButton(card, "ShareCopyButton", 0, [&sheet] { sheet.CopyToClipboard(); });
+    ui::Node copyLabel = ButtonLabel(parts, copy, "CopyLabel", "shareCopy");
+    sheet.copyLabel = &copyLabel.object();
+    ui::Node copied = ButtonLabel(parts, copy, "CopiedLabel", "shareCopied");
+    // Done shows in the button's colour and a tick too, not only in its words.
+    At(copied, "CopiedCheck", 40, (kButton - 8 - 64) / 2, 64, 64)
+        .Image("sprites/ui/check.svg")
+        .PreserveAspect()
+        .RaycastTarget(false);
+    sheet.copiedLabel = &copied.object();
+    ui::Node mail = SheetButton(card, "ShareEmailButton", 1, [&sheet] { sheet.SendByEmail(); });
+    ui::Node mailLabel = ButtonLabel(parts, mail, "EmailLabel", "shareEmail");
+    ui::Node cancel = SheetButton(card, "ShareCancelButton", 2, [&sheet] { sheet.Close(); });
+    ui::Node cancelLabel = ButtonLabel(parts, cancel, "CancelLabel", "shareCancel");
+    for (const ui::Node* button : {&copy, &mail, &cancel})
+        sheet.buttons.push_back(&button->Get<engine::Image>());
+    for (const ui::Node* label : {&copyLabel, &mailLabel, &cancelLabel})
+        sheet.buttonLabels.push_back(&label->Get<engine::Text>());
+}
+
+// Sharing on a control, its click bound to share.
+void ShareControl(ui::Node& control) {
+    auto& sharing = control.Add<Sharing>();
+    control.Get<engine::Button>().onClick.AddListener([&sharing] { sharing.ShareText(); });
+}
+
+void RateControl(Parts& parts, ui::Node& control) {
+    auto& sharing = control.Add<Sharing>();
+    UIController& uic = parts.uic;
+    sharing.dismissRateMessage = [&uic] { uic.DismissRateMessage(); };
+    control.Get<engine::Button>().onClick.AddListener([&sharing] { sharing.RateUs(); });
+}
+
+}  // namespace quillory::standard
