@@ -21,3 +21,8 @@ endforeach()
 add_compile_options(-fexceptions -Wno-dollar-in-identifier-extension
                     -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)
 add_link_options(-fexceptions)
+
+# The desktop's reminders go through libnotify, which a browser has not; the browser backend
+# has no reminders yet, and the desktop loop that shows them is not linked.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/desktop/desktop_notifications.cpp
+  PROPERTIES HEADER_FILE_ONLY ON)

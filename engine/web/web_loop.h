@@ -26,6 +26,10 @@ public:
     void SetOrientation(Orientation) override {}
     void OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
+    // The game's own share sheet; the browser's share dialog is not asked for yet.
+    ShareResult Share(const std::string&, const std::string&) override {
+        return ShareResult::GameSheet;
+    }
     void MoveToBackground() override;
     // A page cannot close its tab; the loop stops drawing.
     void Quit() override {}
