@@ -1,6 +1,6 @@
 # The two entry points of the README. Each one installs what it needs, configures and builds.
 JOBS ?= $(shell nproc)
-.PHONY: play test test-asan test-fuzz bench deps format package
+.PHONY: play test test-asan test-fuzz bench deps format package web-deps web serve web-test
 
 deps:
 	bash scripts/install-deps.sh
@@ -39,3 +39,22 @@ package: deps
 
 format:
 	find engine game app tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# The browser build: build/web/site holds the page, quillory.{js,wasm,data}, the manifest and
+# the service worker. Its libraries are built once into ~/.cache/quillory-web.
+web-deps: deps
+	bash scripts/install-web-deps.sh
+	bash scripts/build-web-deps.sh
+
+web: web-deps
+	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# The browser build on http://localhost:8000/ (PORT=...), for a browser on this machine.
+PORT ?= 8000
+serve: web
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory build/web/site
+
+# The browser build in headless Chromium at a phone's size; screenshots in build/web/smoke.
+web-test: web
+	python3 tests/web/smoke.py build/web/site build/web/smoke

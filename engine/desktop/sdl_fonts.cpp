@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace engine {
 
@@ -54,6 +56,10 @@ std::optional<std::filesystem::path> FontconfigFonts::Find(const std::string& fa
             return known;
         }
     }
+#ifdef __EMSCRIPTEN__
+    // The browser build has no fontconfig; its font comes with the assets.
+    return std::nullopt;
+#else
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return std::nullopt;
     std::optional<std::filesystem::path> found;
@@ -78,6 +84,7 @@ std::optional<std::filesystem::path> FontconfigFonts::Find(const std::string& fa
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
     return found;
+#endif
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #   check.sh COMPILER SOURCE_DIR VIEWS_DIR [includes|headers]
 # 1. An include of a module a module does not declare does not compile (and an include of one
 #    it does declare does, so the refusal is the boundary's and not a broken command).
-# 2. Every header outside engine/desktop compiles on its own with its module's views and
+# 2. Every header outside engine/desktop (and engine/web) compiles on its own with its module's views and
 #    without any SDL, fontconfig or libnotify header on the include path.
 # 3. No two folders of the game include each other, directly or through others.
 set -u
@@ -58,10 +58,12 @@ engine_testing engine/desktop/sdl_renderer.h engine/ui/canvas.h
 quillory_game engine/desktop/sdl_renderer.h engine/testing/headless_session.h
 TABLE
 
-# 2. Headers alone, without SDL, a few at a time.
+# 2. Headers alone, without SDL, a few at a time. The browser backend (engine/web) sees SDL
+# like the desktop one and builds only with emscripten.
 if [ "$part" != includes ]; then
     list="$work/headers"
-    (cd "$src" && find engine game -name '*.h' -not -path 'engine/desktop/*' | sort) |
+    (cd "$src" && find engine game -name '*.h' -not -path 'engine/desktop/*' \
+        -not -path 'engine/web/*' | sort) |
         while read -r header; do
             case $header in
                 game/*) echo "quillory_game $header" ;;

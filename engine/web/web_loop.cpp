@@ -1,0 +1,283 @@
+#include "engine/web/web_loop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "engine/core/app.h"
+#include "engine/desktop/sdl_audio.h"
+#include "engine/desktop/sdl_fonts.h"
+#include "engine/desktop/sdl_images.h"
+#include "engine/desktop/sdl_input.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/input.h"
+#include "engine/platform/language_names.h"
+#include "engine/platform/text.h"
+#include "engine/store/store.h"
+
+namespace engine {
+
+namespace {
+
+std::function<void()>& FolderReady() {
+    static std::function<void()> ready;
+    return ready;
+}
+
+}  // namespace
+
+}  // namespace engine
+
+// Called by the page's script when IndexedDB has filled the save folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_folder_ready() {
+    auto ready = std::move(engine::FolderReady());
+    engine::FolderReady() = nullptr;
+    if (ready) ready();
+}
+
+// Typed text and editing keys from the page's own text field: a phone's on-screen keyboard
+// opens only for a focused field of the page, never for the canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_text(const char* text) {
+    const std::string all = text ? text : "";
+    // SDL's text event holds a few bytes: longer text (a paste) goes in pieces, whole
+    // characters each.
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = std::min(all.size(), start + SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+        while (end < all.size() && end > start + 1 &&
+               (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80)
+            --end;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        all.copy(event.text.text, end - start, start);
+        SDL_PushEvent(&event);
+        start = end;
+    }
+}
+
+// 1: backspace, 2: enter.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_key(int key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = key == 1 ? SDL_SCANCODE_BACKSPACE : SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&event);
+}
+
+namespace engine {
+
+ScreenInfo WebBackend::Screen() const {
+    const Vec2 size = window_.outputSize();
+    // A phone browser's CSS pixel is about 1/160 inch: its device pixel ratio says the density.
+    const float dpi = 160.0f * static_cast<float>(emscripten_get_device_pixel_ratio());
+    return {static_cast<int>(size.x), static_cast<int>(size.y), dpi};
+}
+
+std::string WebBackend::DeviceLanguage() const {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return "English";
+    std::string name = LanguageNameForLocale(locales[0].language ? locales[0].language : "");
+    SDL_free(locales);
+    return name;
+}
+
+void WebBackend::OpenUrl(const std::string& url) {
+    // window.open with "noopener": the opened page gets no handle on the game's.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+}
+
+void WebBackend::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        app_.log().Warning(std::string("could not copy to the clipboard: ") + SDL_GetError());
+}
+
+void WebBackend::MoveToBackground() {
+    // The page keeps one history entry of its own so that the browser's back reaches the game
+    // as the back key; leaving is going back past it.
+    EM_ASM({
+        if (window.quilloryLeave) window.quilloryLeave();
+    });
+}
+
+WebLoop::WebLoop(App& app, DesktopWindow& window, DrawFn draw)
+    : app_(app),
+      window_(window),
+      input_(app.Service<Input>()),
+      platform_(app.Service<Platform>()),
+      draw_(std::move(draw)) {
+    SDL_StopTextInput();
+    syncedWrites_ = app_.store().writes();
+}
+
+WebLoop::~WebLoop() = default;
+
+namespace {
+
+void StepLoop(void* loop) {
+    static_cast<WebLoop*>(loop)->Step();
+}
+
+const char* FlushOnUnload(int, const void*, void* loop) {
+    static_cast<WebLoop*>(loop)->FlushNow();
+    return nullptr;  // no "leave this page?" question
+}
+
+}  // namespace
+
+void WebLoop::Start(bool timer) {
+    emscripten_set_beforeunload_callback(this, FlushOnUnload);
+    emscripten_set_main_loop_arg(StepLoop, this, 0, 0);
+    if (timer) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 16);
+}
+
+void WebLoop::Step() {
+    if (ended_) return;
+    const PixelMapping mapping{window_.windowSize(), window_.outputSize()};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!FeedInputEvent(input_, event, mapping)) HandleEvent(event);
+    }
+    if (wantBackground_) SetBackground(*wantBackground_);
+    wantBackground_.reset();
+    SyncTextInput();
+    if (!backgrounded_) {
+        input_.BeginFrame();
+        app_.Frame(TakeFrameTime());
+        if (platform_.quitRequested()) {
+            ended_ = true;
+            app_.Quit();
+            SyncStorage();
+            emscripten_cancel_main_loop();
+            return;
+        }
+        SDL_Renderer* renderer = window_.renderer();
+        if (draw_) draw_(renderer);
+        SDL_RenderPresent(renderer);
+        if (framesPresented_++ == 0)
+            EM_ASM({
+                if (window.quilloryFirstFrame) window.quilloryFirstFrame();
+            });
+    }
+    SyncStorage();
+}
+
+void WebLoop::FlushNow() {
+    app_.store().Flush();
+    SyncStorage();
+}
+
+void WebLoop::SetHidden(bool hidden) {
+    SetBackground(hidden);
+    SyncStorage();
+}
+
+void WebLoop::HandleEvent(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    // SDL reports a hidden tab (the page's visibility) as a hidden window.
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            wantBackground_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            wantBackground_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void WebLoop::SetBackground(bool background) {
+    if (backgrounded_ == background) return;
+    backgrounded_ = background;
+    app_.Pause(background);  // pausing flushes the store
+    if (!background) lastFrame_ = 0;
+}
+
+void WebLoop::SyncTextInput() {
+    const bool wanted = input_.textInputActive();
+    if (wanted == textInput_) return;
+    textInput_ = wanted;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    // The page focuses its text field (the phone's keyboard opens) or lets it go.
+    EM_ASM(
+        {
+            if (window.quilloryKeyboard) window.quilloryKeyboard($0 != 0);
+        },
+        wanted ? 1 : 0);
+}
+
+void WebLoop::SyncStorage() {
+    const int writes = app_.store().writes();
+    if (writes == syncedWrites_) return;
+    syncedWrites_ = writes;
+    // One sync at a time; a write during one is synced by the next.
+    EM_ASM({
+        if (Module.quillorySyncing) {
+            Module.quilloryResync = true;
+            return;
+        }
+        Module.quillorySyncing = true;
+        var again = function() {
+            FS.syncfs(
+                false, function(error) {
+                    if (error) console.warn("quillory: saving to IndexedDB failed: " + error);
+                    if (Module.quilloryResync) {
+                        Module.quilloryResync = false;
+                        again();
+                    } else {
+                        Module.quillorySyncing = false;
+                    }
+                });
+        };
+        again();
+    });
+}
+
+float WebLoop::TakeFrameTime() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = 1.0f / 60.0f;
+    if (lastFrame_ != 0)
+        dt = static_cast<float>(static_cast<double>(now - lastFrame_) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
+    lastFrame_ = now;
+    return std::clamp(dt, 0.0f, 0.1f);
+}
+
+void UseWebServices(App& app) {
+    app.Service<Assets>().SetImageDecoder(std::make_unique<SdlImageDecoder>());
+    app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
+    app.Service<Audio>().SetOutput(MakeSdlAudioOutput());
+}
+
+void MountPersistentFolder(const std::string& dir, std::function<void()> done) {
+    FolderReady() = std::move(done);
+    EM_ASM(
+        {
+            var dir = UTF8ToString($0);
+            try {
+                FS.mkdirTree(dir);
+                FS.mount(IDBFS, {}, dir);
+            } catch (e) {
+                console.warn("quillory: no persistent storage: " + e);
+                Module._quillory_web_folder_ready();
+                return;
+            }
+            FS.syncfs(
+                true, function(error) {
+                    if (error) console.warn("quillory: reading IndexedDB failed: " + error);
+                    Module._quillory_web_folder_ready();
+                });
+        },
+        dir.c_str());
+}
+
+}  // namespace engine

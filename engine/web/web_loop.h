@@ -1,0 +1,100 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/desktop/desktop_window.h"
+#include "engine/platform/platform.h"
+
+namespace engine {
+
+class App;
+class Input;
+
+// The platform services in a browser: the canvas's size and the screen's density, the
+// browser's preferred language, links in a new tab; "background" is the browser's back.
+class WebBackend : public PlatformBackend {
+public:
+    WebBackend(App& app, DesktopWindow& window) : app_(app), window_(window) {}
+
+    ScreenInfo Screen() const override;
+    std::string DeviceLanguage() const override;
+    // The page locks nothing: a phone browser keeps the page as the player holds the phone.
+    void SetOrientation(Orientation) override {}
+    void OpenUrl(const std::string& url) override;
+    void SetClipboardText(const std::string& text) override;
+    // The game's own share sheet; the browser's share dialog is not asked for yet.
+    ShareResult Share(const std::string&, const std::string&) override {
+        return ShareResult::GameSheet;
+    }
+    void MoveToBackground() override;
+    // A page cannot close its tab; the loop stops drawing.
+    void Quit() override {}
+
+private:
+    App& app_;
+    DesktopWindow& window_;
+};
+
+// The game's frame in a browser: the browser calls Step once per frame (requestAnimationFrame,
+// or a timer when asked for a steady pace), never a loop of our own.
+//
+// The save folder lives on the browser's IndexedDB (IDBFS): whenever the store has written its
+// file (about once a second while something changes, at once on pause), the folder is synced
+// to IndexedDB, so a reload or a closed tab keeps the progress. A hidden tab is the background.
+class WebLoop {
+public:
+    using DrawFn = std::function<void(SDL_Renderer*)>;
+
+    WebLoop(App& app, DesktopWindow& window, DrawFn draw);
+    ~WebLoop();
+    WebLoop(const WebLoop&) = delete;
+    WebLoop& operator=(const WebLoop&) = delete;
+
+    // Hands the loop to the browser: Step runs from now on once per frame. Returns at once.
+    // With a timer, frames come every 1/60 s of (possibly virtual) time instead of at the
+    // display's refresh, which a headless browser's screenshots need.
+    void Start(bool timer);
+    void Step();
+    // Writes the store now and syncs its folder to IndexedDB (the page is going away).
+    void FlushNow();
+    // The page was hidden or shown again. A hidden page gets no frames at all, so the page
+    // says so at once rather than with the next frame's events: the game pauses and the
+    // save is written and synced while the page can still run.
+    void SetHidden(bool hidden);
+
+    std::uint64_t framesPresented() const { return framesPresented_; }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void SetBackground(bool background);
+    void SyncTextInput();
+    void SyncStorage();
+    float TakeFrameTime();
+
+    App& app_;
+    DesktopWindow& window_;
+    Input& input_;
+    Platform& platform_;
+    DrawFn draw_;
+    bool backgrounded_ = false;
+    std::optional<bool> wantBackground_;
+    bool textInput_ = false;
+    bool ended_ = false;
+    Uint64 lastFrame_ = 0;
+    int syncedWrites_ = 0;
+    std::uint64_t framesPresented_ = 0;
+};
+
+// Lends an app the browser's pieces: SDL_image for pictures, SDL_ttf for text (the font is
+// among the preloaded assets) and SDL_mixer for sound, through the Web Audio API.
+void UseWebServices(App& app);
+
+// Mounts IndexedDB at `dir` and reads what it holds into it; calls done (once) when the folder
+// is ready, also when the browser refuses IndexedDB (the game then plays on memory only).
+void MountPersistentFolder(const std::string& dir, std::function<void()> done);
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the libraries of the browser build once, with Debian's emscripten, from Debian's own
+# source packages: FreeType, SDL2, SDL2_ttf, SDL2_image (its built-in stb and nanosvg loaders),
+# SDL2_mixer (WAV only) and Box2D. They go into a prefix outside the source tree:
+#   scripts/build-web-deps.sh [PREFIX]      (default: $QUILLORY_WEB_PREFIX or ~/.cache/quillory-web)
+# Each library is skipped when its stamp is there, so running it again costs nothing.
+set -euo pipefail
+
+prefix=${1:-${QUILLORY_WEB_PREFIX:-$HOME/.cache/quillory-web}}
+mkdir -p "$prefix"
+prefix=$(cd "$prefix" && pwd)
+src=$prefix/src
+jobs=${JOBS:-8}
+[ "$jobs" -gt 8 ] && jobs=8
+
+# emscripten's linker steps run node, which finds its modules only here on Debian.
+export NODE_PATH=/usr/share/nodejs
+
+libs=(freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer box2d)
+todo=()
+for l in "${libs[@]}"; do
+  [ -f "$prefix/.built-$l" ] || todo+=("$l")
+done
+if [ ${#todo[@]} -eq 0 ] && [ -f "$prefix/include/nlohmann/json.hpp" ]; then
+  echo "build-web-deps: all built in $prefix"
+  exit 0
+fi
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# The sources come from Debian's archive: a deb-src entry for the system's own mirrors, added
+# for the download and removed again afterwards (also when the script fails).
+fetch_sources() {
+  local list=/etc/apt/sources.list.d/quillory-web-src.sources
+  local need=()
+  for l in "${todo[@]}"; do
+    compgen -G "$src/$l-[0-9]*/" >/dev/null || need+=("$l")
+  done
+  [ ${#need[@]} -eq 0 ] && return 0
+  local uris suites
+  uris=$(grep -h '^URIs:' /etc/apt/sources.list.d/debian.sources | head -1 | cut -d' ' -f2-)
+  suites=$(grep -h '^Suites:' /etc/apt/sources.list.d/debian.sources | head -1 | cut -d' ' -f2-)
+  trap "$sudo rm -f $list; $sudo apt-get update -qq || true" EXIT
+  printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$uris" "$suites" | $sudo tee "$list" >/dev/null
+  $sudo apt-get update -qq
+  mkdir -p "$src"
+  (cd "$src" && apt-get source -qq "${need[@]}")
+  $sudo rm -f "$list"
+  $sudo apt-get update -qq || true
+  trap - EXIT
+}
+fetch_sources
+
+srcdir() { compgen -G "$src/$1-[0-9]*/" | head -1; }
+
+# find_package looks only inside the prefix: emscripten's toolchain roots every search there.
+common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
+
+build() {
+  local name=$1
+  shift
+  [ -f "$prefix/.built-$name" ] && return 0
+  local dir
+  dir=$(srcdir "$name")
+  echo "build-web-deps: $name from $dir"
+  rm -rf "$prefix/build/$name"
+  emcmake cmake -S "$dir" -B "$prefix/build/$name" "${common[@]}" "$@" >"$prefix/build-$name.log" 2>&1 ||
+    { tail -30 "$prefix/build-$name.log"; exit 1; }
+  cmake --build "$prefix/build/$name" -j "$jobs" >>"$prefix/build-$name.log" 2>&1 ||
+    { tail -30 "$prefix/build-$name.log"; exit 1; }
+  cmake --install "$prefix/build/$name" >>"$prefix/build-$name.log" 2>&1
+  touch "$prefix/.built-$name"
+}
+
+build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
+build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+build libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_SVG=ON \
+  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF
+build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+# nlohmann-json is header-only: Debian's headers, copied so the toolchain needs no system path.
+if [ ! -f "$prefix/include/nlohmann/json.hpp" ]; then
+  mkdir -p "$prefix/include"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+fi
+echo "build-web-deps: done, prefix $prefix"

@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""The browser build in headless Chromium, driven as a player's finger would drive it.
+
+Talks to Chromium over its DevTools pipe (--remote-debugging-pipe; JSON messages ended by a
+zero byte on file descriptors 3 and 4), so it needs nothing beyond Python and Chromium. It
+serves the built site itself, opens it at a phone's size (412 x 915), and checks:
+the page loads and shows its first frame, the quote screen shows, a tap dismisses it, a wait
+can be entered, and a reload keeps it (the save on IndexedDB). Screenshots go to OUT_DIR.
+
+    smoke.py SITE_DIR OUT_DIR
+"""
+import base64
+import datetime
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+WIDTH, HEIGHT = 412, 915
+
+
+class Browser:
+    def __init__(self, profile):
+        chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+        if not chromium:
+            sys.exit("smoke: chromium is not installed (scripts/install-web-deps.sh)")
+        to_browser_r, to_browser_w = os.pipe()
+        from_browser_r, from_browser_w = os.pipe()
+        os.set_inheritable(to_browser_r, True)
+        os.set_inheritable(from_browser_w, True)
+
+        def pipes():
+            os.dup2(to_browser_r, 3)
+            os.dup2(from_browser_w, 4)
+
+        args = [chromium, "--headless", "--remote-debugging-pipe", "--no-first-run",
+                "--disable-gpu", "--user-data-dir=" + profile, "--window-size=%d,%d" % (WIDTH, HEIGHT),
+                "--autoplay-policy=user-gesture-required", "about:blank"]
+        if os.getuid() == 0:
+            args.insert(1, "--no-sandbox")
+        self.process = subprocess.Popen(args, preexec_fn=pipes, pass_fds=(3, 4),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_browser_r)
+        os.close(from_browser_w)
+        self.out = os.fdopen(to_browser_w, "wb", buffering=0)
+        self.inp = os.fdopen(from_browser_r, "rb", buffering=0)
+        self.buffer = b""
+        self.next_id = 0
+        self.console = []
+        self.session = None
+
+    def _read(self):
+        while b"\0" not in self.buffer:
+            chunk = self.inp.read(65536)
+            if not chunk:
+                raise RuntimeError("chromium closed its pipe")
+            self.buffer += chunk
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, session=True, **params):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session and self.session:
+            message["sessionId"] = self.session
+        self.out.write(json.dumps(message).encode() + b"\0")
+        while True:
+            reply = self._read()
+            if reply.get("method") == "Runtime.consoleAPICalled":
+                text = " ".join(str(a.get("value", a.get("description", "")))
+                                for a in reply["params"]["args"])
+                self.console.append(text)
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise RuntimeError("%s: %s" % (method, reply["error"]))
+                return reply.get("result", {})
+
+    def open(self, url):
+        target = self.call("Target.createTarget", session=False, url="about:blank")["targetId"]
+        self.session = self.call("Target.attachToTarget", session=False, targetId=target,
+                                 flatten=True)["sessionId"]
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+        self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                  deviceScaleFactor=1, mobile=True)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.call("Page.navigate", url=url)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        return result.get("result", {}).get("value")
+
+    def ask(self, question):
+        return self.evaluate("Module.ccall('quillory_web_query','string',['string'],[%s])"
+                             % json.dumps(question))
+
+    def wait_for(self, expression, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            try:
+                if self.evaluate(expression):
+                    return True
+            except RuntimeError:
+                pass  # the page is still being replaced by the reload
+            time.sleep(0.05)
+        return False
+
+    def tap(self, x, y):
+        point = [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        time.sleep(0.08)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(0.1)
+
+    def type(self, text):
+        # A key press with text, as a hardware or on-screen keyboard sends it (keydown,
+        # keypress, keyup): SDL reads typed text from the keypress.
+        for ch in text:
+            code = ord(ch)
+            self.call("Input.dispatchKeyEvent", type="keyDown", key=ch, text=ch,
+                      unmodifiedText=ch, windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+            self.call("Input.dispatchKeyEvent", type="keyUp", key=ch,
+                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def key(self, key, code, keycode):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                      windowsVirtualKeyCode=keycode, nativeVirtualKeyCode=keycode)
+
+    def screenshot(self, path):
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def reload(self, bypass_cache=True):
+        # Bypassing the cache also bypasses the service worker.
+        self.call("Page.reload", ignoreCache=bypass_cache)
+
+    def close_tab(self):
+        self.call("Page.close")
+        time.sleep(1.0)
+        self.session = None
+
+    def close(self):
+        try:
+            self.call("Browser.close", session=False)
+        except RuntimeError:
+            pass
+        self.process.wait(timeout=20)
+
+
+def serve(site):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    site, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    server = serve(site)
+    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    failures = []
+
+    def check(what, ok):
+        print("smoke: %-40s %s" % (what, "ok" if ok else "FAILED"))
+        if not ok:
+            failures.append(what)
+
+    with tempfile.TemporaryDirectory() as profile:
+        browser = Browser(profile)
+        try:
+            started = time.time()
+            browser.open(url)
+            shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
+            check("first frame", shown)
+            if not shown:
+                raise RuntimeError("no first frame")
+            print("smoke: first frame %d ms after navigation (page's own count: %d ms)" %
+                  ((time.time() - started) * 1000, browser.evaluate("window.quilloryFirstFrameMs")))
+            time.sleep(0.3)
+            browser.screenshot(os.path.join(out, "1-quote.png"))
+            check("quote screen shows", browser.ask("active QuoteScreen") == "true")
+            time.sleep(1.2)  # the quote cannot be tapped away at once
+            browser.tap(WIDTH / 2, HEIGHT / 2)
+            time.sleep(0.8)
+            check("a tap dismisses it", browser.ask("active QuoteScreen") == "false")
+            confirm = (browser.ask("point ConfirmAchievementButton") or "none").split()
+            check("the first start's achievement shows", len(confirm) == 2)
+            if len(confirm) == 2:
+                browser.screenshot(os.path.join(out, "2a-achievement.png"))
+                browser.tap(float(confirm[0]), float(confirm[1]))
+                time.sleep(1.0)
+            browser.screenshot(os.path.join(out, "2-main.png"))
+            # The browser's back closes the menu, as the back key does.
+            menu = (browser.ask("point MenuButton") or "none").split()
+            if len(menu) == 2:
+                browser.tap(float(menu[0]), float(menu[1]))
+                time.sleep(0.8)
+            opened = browser.ask("active EscapeButton") == "true"
+            browser.screenshot(os.path.join(out, "2b-menu.png"))
+            browser.evaluate("history.back()")
+            time.sleep(0.8)
+            check("the browser's back closes the menu",
+                  opened and browser.ask("active EscapeButton") == "false")
+            point = (browser.ask("point InputField") or "none").split()
+            check("wait field is there", len(point) == 2)
+            if len(point) == 2:
+                # Too short a wait first: the error sound is the game's first sound, and the
+                # taps before it have unlocked the browser's audio.
+                browser.tap(float(point[0]), float(point[1]))
+                time.sleep(0.2)
+                check("the page's text field takes the keys",
+                      browser.evaluate("document.activeElement.tagName") == "INPUT")
+                browser.type("5")
+                browser.key("Enter", "Enter", 13)
+                time.sleep(0.5)
+                check("the sound plays (audio context running)",
+                      browser.evaluate("!!(Module.SDL2 && Module.SDL2.audioContext && "
+                                       "Module.SDL2.audioContext.state === 'running')"))
+                browser.tap(float(point[0]), float(point[1]))
+                time.sleep(0.2)
+                browser.key("Backspace", "Backspace", 8)
+                browser.type("8")
+                browser.key("Enter", "Enter", 13)
+                time.sleep(1.0)
+            entered = browser.ask("pref finishDate")
+            expected = (datetime.date.today() + datetime.timedelta(days=8)).isoformat()
+            check("a wait can be entered (finishDate %s)" % entered, entered == expected)
+            browser.screenshot(os.path.join(out, "3-waiting.png"))
+            time.sleep(2.5)  # the store writes within a second; IndexedDB follows
+            browser.reload()
+            time.sleep(0.5)
+            shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
+            time.sleep(1.0)
+            kept = browser.ask("pref finishDate") if shown else None
+            check("a reload keeps it (finishDate %s)" % kept, bool(entered) and kept == entered)
+            browser.screenshot(os.path.join(out, "4-reloaded.png"))
+            time.sleep(0.5)
+            browser.tap(WIDTH / 2, HEIGHT / 2)
+            time.sleep(0.8)
+            check("the countdown is back", browser.ask("active QuoteScreen") == "false" and
+                  browser.ask("active InputField") == "false")
+            browser.screenshot(os.path.join(out, "5-countdown-after-reload.png"))
+            # A tab closed soon after a change (the store writes a change at once after a quiet second).
+            later = (browser.ask("point RateLaterButton") or "none").split()
+            if len(later) == 2:
+                browser.tap(float(later[0]), float(later[1]))  # "No thanks"
+                time.sleep(0.3)
+            dismissed = browser.ask("pref rateMessageDismissed")
+            check("the rating request is answered", dismissed == "1")
+            browser.close_tab()
+            browser.open(url)
+            shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
+            time.sleep(0.5)
+            check("a closed tab keeps the answer",
+                  shown and browser.ask("pref rateMessageDismissed") == dismissed and
+                  browser.ask("pref finishDate") == entered)
+            # Offline: with the server gone, the service worker's copy starts the game.
+            ready = browser.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
+                                 expression="navigator.serviceWorker.ready.then(() => true)")
+            check("the service worker is ready", ready.get("result", {}).get("value") is True)
+            server.shutdown()
+            server.server_close()
+            browser.reload(bypass_cache=False)
+            time.sleep(0.5)
+            shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
+            check("it starts offline", shown)
+            time.sleep(0.5)
+            browser.screenshot(os.path.join(out, "6-offline.png"))
+        except RuntimeError as error:
+            failures.append(str(error))
+        finally:
+            for line in browser.console:
+                print("console: " + line)
+            browser.close()
+            server.shutdown()
+            server.server_close()
+    if failures:
+        print("smoke: FAILED: " + "; ".join(failures))
+        return 1
+    print("smoke: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
