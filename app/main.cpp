@@ -331,8 +331,7 @@ int RunWindowed(CommandLine& cl) {
                 renderer = std::make_unique<engine::SdlRenderer>(*app, sdl);
             engine::DrawFrame(*app, *renderer);
         });
-        while (loop.Step()) {
-        }
+        while (loop.Step()) loop.Wait();
     }
     renderer.reset();
     app->Quit();

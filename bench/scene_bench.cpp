@@ -1,34 +1,113 @@
-// One frame of the main screen's logic (everything but drawing), mid-run with dots waiting.
+// One frame of the main screen's logic (everything but drawing), mid-run with dots waiting,
+// the closed help and achievements screens beside the canvas as the scene has them.
+//   BM_MainSceneFrame              frames back to back, caches warm
+//   BM_MainSceneFrameBetweenDraws  each frame right after a whole frame drawn at 1080 x 1920,
+//                                  as the real loop runs (the drawing is not timed)
+// The counter draw_calls is what the canvas asks of the renderer in one frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/calendar/date_text.h"
+#include "engine/core/frame_view.h"
+#include "engine/core/renderer.h"
+#include "engine/core/sprite.h"
+#include "engine/desktop/headless_display.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
+#include "engine/platform/text_layout.h"
 #include "engine/testing/headless_session.h"
 #include "game/headless_start.h"
 
 namespace {
 
-void BM_MainSceneFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "quillory-scene-bench";
+std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::filesystem::path& dir,
+                                                          int width, int height) {
     quillory::LaunchOptions options;
     options.saveDir = dir;
     options.seed = 1;
-    auto started = quillory::StartHeadless(options, "2027-03-01T09:00:00");
-    auto& session = *started;
-    auto& store = session.app().store();
+    options.width = width;
+    options.height = height;
+    auto session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
+    auto& store = session->app().store();
     store.SetInt("firstTime", 1);
     store.SetInt("days", 9);
     store.SetInt("daysSinceLast", 3);
+    store.SetInt("timesButtonPressed", 2);
+    store.SetFloat("n", 3.0f);
     store.SetString("lastDay", "2027-03-01");
-    session.Restart();
-    session.Frames(120);  // past the quote screen's first second and the first pulses
-    for (auto _ : state) session.Frame();
+    session->Restart();
+    session->app().log().SetEcho(false);
+    // Past the quote screen's first second, then a tap sends it away.
+    session->Frames(80);
+    auto& input = session->app().Service<engine::Input>();
+    input.OnMouseButton(0, true,
+                        {static_cast<float>(width) / 2, static_cast<float>(height) * 0.8f});
+    session->Frame();
+    input.OnMouseButton(0, false,
+                        {static_cast<float>(width) / 2, static_cast<float>(height) * 0.8f});
+    session->Frames(60);
+    return session;
+}
+
+// Counts the calls a frame makes, passing them on.
+class CallCounter : public engine::Renderer, public engine::TextRenderer {
+public:
+    explicit CallCounter(engine::SdlRenderer& inner) : inner_(inner) {}
+    int calls = 0;
+    engine::Vec2 OutputSize() const override { return inner_.OutputSize(); }
+    void Clear(const engine::Color& c) override { inner_.Clear(c); }
+    void DrawSprite(const engine::Sprite& s, const engine::Rect& d, float deg, engine::Vec2 p,
+                    const engine::Color& c) override {
+        ++calls;
+        inner_.DrawSprite(s, d, deg, p, c);
+    }
+    void FillRect(const engine::Rect& d, const engine::Color& c) override {
+        ++calls;
+        inner_.FillRect(d, c);
+    }
+    void PushClip(const engine::Rect& r) override { inner_.PushClip(r); }
+    void PopClip() override { inner_.PopClip(); }
+    void DrawText(const engine::TextBlock& b, const engine::Rect& d, float deg, engine::Vec2 p,
+                  const engine::Color& c) override {
+        ++calls;
+        inner_.DrawText(b, d, deg, p, c);
+    }
+    void EndFrame() override { inner_.EndFrame(); }
+
+private:
+    engine::SdlRenderer& inner_;
+};
+
+void BM_MainSceneFrame(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "quillory-scene-bench";
+    auto session = MidRun(dir, 540, 960);
+    for (auto _ : state) session->Frame();
+    session.reset();
+    std::filesystem::remove_all(dir);
+}
+
+void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "quillory-scene-bench-drawn";
+    auto session = MidRun(dir, 1080, 1920);
+    engine::HeadlessDisplay display(session->app(), 1080, 1920);
+    CallCounter counter(display.sdlRenderer());
+    for (auto _ : state) {
+        counter.calls = 0;
+        engine::DrawFrame(session->app(), counter);
+        const auto start = std::chrono::steady_clock::now();
+        session->Frame();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["draw_calls"] = counter.calls;
+    session.reset();
     std::filesystem::remove_all(dir);
 }
 
 }  // namespace
 
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSceneFrameBetweenDraws)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK_MAIN();

@@ -17,6 +17,7 @@ AnimationSystem::AnimationSystem(App& app) : app_(app) {
 void AnimationSystem::Add(Component& owner, Animated& animated) {
     animated.scheduled_ = true;
     entries_.push_back({owner.weak_from_this(), &animated});
+    app_.KeepFrames();
 }
 
 void AnimationSystem::Tick() {
@@ -38,6 +39,8 @@ void AnimationSystem::Tick() {
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept),
                    entries_.begin() + static_cast<std::ptrdiff_t>(count));
+    // Something still plays: the next frame is needed at once.
+    if (!entries_.empty()) app_.KeepFrames();
 }
 
 }  // namespace engine

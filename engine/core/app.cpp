@@ -1,6 +1,7 @@
 #include "engine/core/app.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/calendar/clock.h"
 #include "engine/store/store.h"
@@ -27,9 +28,13 @@ App::App(Config config)
 App::~App() {
     if (active_) TearDownScene(*active_);
     TearDownScene(persistent_);
+    updateOrder_.clear();
+    lateUpdateOrder_.clear();
     active_.reset();
     persistent_.roots_.clear();
+    serviceCache_.clear();
     services_.clear();
+    serviceCache_.clear();
 }
 
 void App::AddSystem(Phase phase, std::function<void()> step) {
@@ -86,6 +91,7 @@ void App::LoadSceneNow(const std::string& name) {
         active_.reset();
     }
     active_ = std::make_unique<Scene>(this, name);
+    TreeChanged();
     {
         LifecycleSuspension building(*this);
         builder->second(*active_);
@@ -107,12 +113,9 @@ void App::DontDestroyOnLoad(GameObject& object) {
     if (it == from.end() || object.scene_ == &persistent_) return;
     auto self = *it;
     from.erase(it);
-    std::function<void(GameObject&)> move = [&](GameObject& o) {
-        o.scene_ = &persistent_;
-        for (auto& child : o.children_) move(*child);
-    };
-    move(object);
+    object.MoveToScene(&persistent_);
     persistent_.roots_.push_back(self);
+    TreeChanged();
 }
 
 void App::OnSceneLoaded(Component* owner, std::function<void(const std::string&)> listener) {
@@ -181,16 +184,34 @@ void App::RunStarts() {
     }
 }
 
-void App::Traverse(GameObject& object, void (Component::*call)(), bool Component::*wants) {
-    if (!object.activeSelf_) return;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component* c = object.components_[i].get();
-        if (!(c->*wants)) continue;
-        (c->*call)();
-        if (!object.activeSelf_) return;
+void App::RebuildCallOrder() {
+    callOrderStale_ = false;
+    updateOrder_.clear();
+    lateUpdateOrder_.clear();
+    // Inactive objects too: a component's own state says at call time whether it runs, so an
+    // object switched on during a pass is seen as the tree walk would see it.
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        for (const auto& c : o.components_) {
+            if (c->wantsUpdate_) updateOrder_.push_back(c);
+            if (c->wantsLateUpdate_) lateUpdateOrder_.push_back(c);
+        }
+        for (const auto& child : o.children_) walk(*child);
+    };
+    for (Scene* scene : {active_.get(), &persistent_}) {
+        if (!scene) continue;
+        for (const auto& root : scene->roots_) walk(*root);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        Traverse(*object.children_[i], call, wants);
+}
+
+void App::CallEach(const std::vector<std::shared_ptr<Component>>& list, void (Component::*call)(),
+                   bool Component::*wants) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (!(c->*wants) || c->destroyed_) continue;
+        (c->*call)();
+        // The default per-frame call said it has no work: leave it out from now on.
+        if (!(c->*wants)) callOrderStale_ = true;
+    }
 }
 
 void App::Frame(float dt) {
@@ -198,25 +219,32 @@ void App::Frame(float dt) {
     time_.time += static_cast<double>(dt);
     ++time_.frameCount;
     routines_.BeginFrame(time_.time, time_.frameCount);
+    keepFrames_ = false;
+    wakeAt_ = std::numeric_limits<double>::infinity();
 
     RunStarts();
     RunSystems(Phase::Physics);
     RunSystems(Phase::Input);
-    for (Scene* scene : {active_.get(), &persistent_}) {
-        if (!scene) continue;
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
-            Traverse(*scene->roots_[i], &Component::CallUpdate, &Component::wantsUpdate_);
-    }
+    if (callOrderStale_) RebuildCallOrder();
+    // Nothing rebuilds a list during its pass: changes to the tree only mark it stale.
+    CallEach(updateOrder_, &Component::CallUpdate, &Component::wantsUpdate_);
     routines_.Resume();
     RunSystems(Phase::Animation);
-    for (Scene* scene : {active_.get(), &persistent_}) {
-        if (!scene) continue;
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
-            Traverse(*scene->roots_[i], &Component::CallLateUpdate, &Component::wantsLateUpdate_);
-    }
+    if (callOrderStale_) RebuildCallOrder();
+    CallEach(lateUpdateOrder_, &Component::CallLateUpdate, &Component::wantsLateUpdate_);
     EndOfFrame();
     RunSystems(Phase::EndOfFrame);
     store_->Tick(time_.time);
+    // Routines say themselves when they next need a frame; so does a save waiting to be
+    // written.
+    const double routineDue = routines_.NextDue();
+    if (routineDue <= time_.time) {
+        keepFrames_ = true;
+    } else {
+        WakeAt(routineDue);
+    }
+    if (pendingScene_ || !pendingStarts_.empty()) keepFrames_ = true;
+    if (const auto saveDue = store_->NextWriteDue()) WakeAt(*saveDue);
 }
 
 void App::EndOfFrame() {
@@ -229,6 +257,8 @@ void App::EndOfFrame() {
             c->CallDestroy();
             auto& list = c->owner_->components_;
             std::erase_if(list, [&](auto& p) { return p == c; });
+            c->owner_->ComponentsChanged();
+            TreeChanged();
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
@@ -238,12 +268,18 @@ void App::EndOfFrame() {
             TearDown(*o);
             auto& list = o->SiblingList();
             std::erase_if(list, [&](auto& p) { return p == o; });
+            TreeChanged();
         }
     }
     if (pendingScene_) {
         // A copy: the load clears pendingScene_ while it still uses the name.
         const std::string next = *pendingScene_;
         LoadSceneNow(next);
+    }
+    // What was destroyed is let go of now, not when the lists are next made.
+    if (callOrderStale_) {
+        updateOrder_.clear();
+        lateUpdateOrder_.clear();
     }
 }
 

@@ -122,6 +122,22 @@ public:
 
     // One frame of dt seconds of game time.
     void Frame(float dt);
+    // Game time moves on by this much while the frame loop rests with nothing to do: no frame
+    // runs, so nothing that counts frames sees it, and timed waits fall due on time.
+    void Rest(double seconds) { time_.time += seconds; }
+
+    // What this frame asked of the loop. While anything moves (a clip, a burst, a routine
+    // stepping frame by frame, a fade) frames come at the target rate; otherwise the next
+    // frame is due at nextFrameDue() in game time (infinity: only when an event comes).
+    // Components call KeepFrames or WakeAt during a frame for what the engine cannot see,
+    // such as a label that shows the clock.
+    void KeepFrames() { keepFrames_ = true; }
+    void WakeAt(double gameTime) {
+        if (gameTime < wakeAt_) wakeAt_ = gameTime;
+    }
+    void WakeIn(double seconds) { WakeAt(time_.time + seconds); }
+    bool wantsEveryFrame() const { return keepFrames_; }
+    double nextFrameDue() const { return wakeAt_; }
     void Pause(bool paused);
     bool paused() const { return paused_; }
     void Quit();
@@ -131,9 +147,15 @@ public:
 private:
     friend class Component;
     friend class GameObject;
+    friend class Scene;
     void QueueStart(Component& component);
     void RunStarts();
-    void Traverse(GameObject& object, void (Component::*call)(), bool Component::*wants);
+    // The scene tree changed shape (objects or components added, removed or moved): the
+    // lists of what to update are made again before the next pass.
+    void TreeChanged() { callOrderStale_ = true; }
+    void RebuildCallOrder();
+    void CallEach(const std::vector<std::shared_ptr<Component>>& list, void (Component::*call)(),
+                  bool Component::*wants);
     void RunSystems(Phase phase);
     void EndOfFrame();
     void TearDown(GameObject& object);
@@ -152,6 +174,7 @@ private:
     std::unique_ptr<Store> store_;
     RoutineScheduler routines_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::pair<const std::type_info*, void*>> serviceCache_;
     std::map<Phase, std::vector<std::function<void()>>> systems_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
@@ -161,6 +184,13 @@ private:
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<std::weak_ptr<GameObject>> destroyObjects_;
     std::vector<std::weak_ptr<Component>> destroyComponents_;
+    // The components that still want Update or LateUpdate, in tree order (active scene
+    // first, depth first): walking the whole tree twice a frame costs more than the calls.
+    std::vector<std::shared_ptr<Component>> updateOrder_;
+    std::vector<std::shared_ptr<Component>> lateUpdateOrder_;
+    bool callOrderStale_ = true;
+    bool keepFrames_ = true;  // until the first frame has run
+    double wakeAt_ = 0.0;
     int suspended_ = 0;
     bool paused_ = false;
     bool quit_ = false;
@@ -183,6 +213,11 @@ private:
 
 template <class T>
 T& App::Service() {
+    // Per-frame code asks for services often: the types seen so far are found by address
+    // before the map hashes a type name.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [seen, service] : serviceCache_)
+        if (seen == type) return *static_cast<T*>(service);
     auto it = services_.find(std::type_index(typeid(T)));
     if (it == services_.end()) {
         std::shared_ptr<T> made;
@@ -193,6 +228,7 @@ T& App::Service() {
         }
         it = services_.emplace(std::type_index(typeid(T)), made).first;
     }
+    serviceCache_.emplace_back(type, it->second.get());
     return *static_cast<T*>(it->second.get());
 }
 
@@ -207,6 +243,7 @@ T& App::SetService(std::unique_ptr<T> service) {
     std::shared_ptr<T> shared(std::move(service));
     T& ref = *shared;
     services_[std::type_index(typeid(T))] = std::move(shared);
+    serviceCache_.clear();
     return ref;
 }
 

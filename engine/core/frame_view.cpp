@@ -9,6 +9,7 @@ void DrawFrame(App& app, Renderer& renderer) {
     view.outputSize = renderer.OutputSize();
     renderer.Clear(view.background);
     app.Service<RenderPasses>().Draw(renderer);
+    renderer.EndFrame();
 }
 
 }  // namespace engine

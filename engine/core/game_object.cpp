@@ -77,6 +77,8 @@ void GameObject::PropagateDeactivate(bool root) {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
+    ComponentsChanged();
+    app().TreeChanged();
     if (app().lifecycleLive() && activeInHierarchy() && !destroyPending_) {
         component->CallAwake();
         if (component->enabled_ && activeInHierarchy() && !component->enabledState_)
@@ -92,6 +94,7 @@ GameObject& GameObject::AddChild(std::string name) {
     auto child = std::make_shared<GameObject>(scene_, std::move(name));
     child->parent_ = this;
     children_.push_back(child);
+    app().TreeChanged();
     return *child;
 }
 
@@ -108,11 +111,14 @@ void GameObject::SetParent(GameObject* parent, int index) {
     std::shared_ptr<GameObject> self = *it;
     from.erase(it);
     parent_ = parent;
-    if (parent) scene_ = parent->scene_;
+    // The whole subtree joins the new parent's scene: a child left behind would outlive the
+    // scene it points to once that scene is unloaded.
+    if (parent && parent->scene_ != scene_) MoveToScene(parent->scene_);
     auto& to = SiblingList();
     const auto size = static_cast<int>(to.size());
     const int at = index < 0 || index > size ? size : index;
     to.insert(to.begin() + at, self);
+    app().TreeChanged();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && app().lifecycleLive() && !destroyPending_) {
         if (nowActive) {
@@ -121,6 +127,11 @@ void GameObject::SetParent(GameObject* parent, int index) {
             PropagateDeactivate(true);
         }
     }
+}
+
+void GameObject::MoveToScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->MoveToScene(scene);
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -138,6 +149,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int size = static_cast<int>(list.size());
     const int at = index < 0 ? 0 : (index > size ? size : index);
     list.insert(list.begin() + at, self);
+    app().TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {

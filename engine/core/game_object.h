@@ -1,9 +1,11 @@
 #pragma once
 
+#include <forward_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -73,6 +75,11 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Every component that is a T, in order, as Component pointers (each one static_casts to
+    // T). Looked up once per type until the components change: per-frame paths ask this
+    // instead of casting every component every frame.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType() const;
 
     bool destroyPending() const { return destroyPending_; }
 
@@ -85,8 +92,17 @@ private:
     // The root of the walk is the object whose activity changed: walked even if it is now off.
     void PropagateDeactivate(bool root);
     std::vector<std::shared_ptr<GameObject>>& SiblingList();
+    // This object and everything under it now belong to scene.
+    void MoveToScene(Scene* scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // The components were added to or removed from: forget the looked-up types.
+    void ComponentsChanged() { lookups_.clear(); }
+
+    struct Lookup {
+        const std::type_info* type;
+        std::vector<Component*> matches;
+    };
 
     Scene* scene_;
     std::string name_;
@@ -97,6 +113,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // A list, so that a lookup being read stays where it is while another type is added.
+    mutable std::forward_list<Lookup> lookups_;
 };
 
 template <class T, class... Args>
@@ -109,10 +127,24 @@ T& GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+const std::vector<Component*>& GameObject::ComponentsOfType() const {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    // Type identities compare by address here; a type seen under two addresses (across
+    // shared libraries) only costs a second entry.
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_)
+        if (lookup.type == type) return lookup.matches;
+    Lookup lookup{type, {}};
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (dynamic_cast<T*>(c.get())) lookup.matches.push_back(c.get());
+    lookups_.push_front(std::move(lookup));
+    return lookups_.front().matches;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    const auto& matches = ComponentsOfType<T>();
+    return matches.empty() ? nullptr : static_cast<T*>(matches.front());
 }
 
 template <class T>

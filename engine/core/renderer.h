@@ -29,6 +29,9 @@ public:
     // Nested clipping: drawing is limited to the intersection of the pushed rectangles.
     virtual void PushClip(const Rect& clip) = 0;
     virtual void PopClip() = 0;
+    // Called once a whole frame is drawn: a renderer may let go of what recent frames no
+    // longer used.
+    virtual void EndFrame() {}
 };
 
 // The drawing of one frame, as ordered passes: the world camera draws at order 0, canvases

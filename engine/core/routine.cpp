@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -153,6 +154,20 @@ bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name) 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& e) { return !e.stopped && e.id == handle.id; });
+}
+
+double RoutineScheduler::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.stopped) continue;
+        const auto& p = e.handle.promise();
+        if (p.wait == Routine::Wait::Seconds) {
+            due = std::min(due, p.resumeAt);
+        } else {
+            return time_;
+        }
+    }
+    return due;
 }
 
 std::size_t RoutineScheduler::count() const {

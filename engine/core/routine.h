@@ -119,6 +119,10 @@ public:
     double time() const { return time_; }
     std::uint64_t frame() const { return frame_; }
     std::size_t count() const;
+    // The game time by which some routine next needs a frame: the frame's own time when one
+    // waits for the next frame or for a condition (checked every frame), the earliest end of
+    // a timed wait otherwise, infinity when none runs.
+    double NextDue() const;
 
 private:
     struct Entry {

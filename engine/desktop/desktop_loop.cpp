@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -12,6 +13,15 @@
 #include "engine/platform/platform.h"
 
 namespace engine {
+
+namespace {
+
+// The longest the loop rests without looking at the clock again.
+constexpr double kLongestRest = 60.0;
+// A moment this close counts as come: timers are not finer than this.
+constexpr double kDueSlack = 0.001;
+
+}  // namespace
 
 DesktopLoop::DesktopLoop(App& app, DesktopWindow& window, const DesktopOptions& options,
                          DrawFn draw)
@@ -34,10 +44,12 @@ DesktopLoop::~DesktopLoop() {
 
 bool DesktopLoop::Step() {
     if (ended_) return false;
-    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    stepStart_ = SDL_GetPerformanceCounter();
     const PixelMapping mapping{window_.windowSize(), window_.outputSize()};
+    bool sawEvent = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        sawEvent = true;
         if (!FeedInputEvent(input_, event, mapping)) HandleEvent(event);
     }
     if (quitEvent_) return End();
@@ -46,19 +58,65 @@ bool DesktopLoop::Step() {
     if (wantBackground_) SetBackground(*wantBackground_);
     wantBackground_.reset();
     SyncTextInput();
+    if (backgrounded_) return true;
+    // At rest a frame runs only for an event (which may change what is seen, or uncover the
+    // window) or when the game said something falls due.
+    if (!moving_ && !sawEvent && GameTimeNow() + kDueSlack < due_) return true;
 
-    if (!backgrounded_) {
-        input_.BeginFrame();
+    input_.BeginFrame();
+    if (moving_) {
         app_.Frame(TakeFrameTime());
-        if (platform_.quitRequested()) return End();
-        SDL_Renderer* renderer = window_.renderer();
-        if (draw_) draw_(renderer);
-        SDL_RenderPresent(renderer);
-        ++framesPresented_;
-        if (exitAfterFirstFrame_) return End();
+    } else {
+        // Coming out of a rest: the rest is game time that passed without frames, and this
+        // frame is an ordinary one, so nothing that steps by the frame's time sees the gap.
+        const float frame = NominalFrameTime();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (lastFrame_ != 0) {
+            const double rested = static_cast<double>(now - lastFrame_) /
+                                      static_cast<double>(SDL_GetPerformanceFrequency()) -
+                                  static_cast<double>(frame);
+            if (rested > 0.0) app_.Rest(rested);
+        }
+        lastFrame_ = now;
+        app_.Frame(frame);
     }
-    WaitForNextFrame(frameStart);
+    if (platform_.quitRequested()) return End();
+    SDL_Renderer* renderer = window_.renderer();
+    if (draw_) draw_(renderer);
+    SDL_RenderPresent(renderer);
+    ++framesPresented_;
+    if (exitAfterFirstFrame_) return End();
+    // A finger or button held down may be timed by the game (a long press).
+    moving_ = app_.wantsEveryFrame() || input_.GetMouseButton(0) || input_.touchCount() > 0;
+    due_ = app_.nextFrameDue();
     return true;
+}
+
+void DesktopLoop::Wait() const {
+    if (ended_) return;
+    if (moving_ && !backgrounded_) {
+        WaitForNextFrame(stepStart_);
+        return;
+    }
+    // Resting, or in the background: nothing to do until an event, or until the next due
+    // moment (never longer than kLongestRest, in case the clock was moved meanwhile).
+    double seconds = kLongestRest;
+    if (!backgrounded_) seconds = std::min(seconds, due_ - GameTimeNow());
+    if (seconds <= 0.0) return;
+    // SDL counts whole milliseconds from a tick that began before now: one more, so that the
+    // wait never ends just short of the moment.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)) + 1);
+}
+
+double DesktopLoop::GameTimeNow() const {
+    if (lastFrame_ == 0) return app_.time().time;
+    return app_.time().time + static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
+                                  static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+float DesktopLoop::NominalFrameTime() const {
+    const int target = app_.time().targetFrameRate;
+    return 1.0f / static_cast<float>(target > 0 ? target : 60);
 }
 
 void DesktopLoop::HandleEvent(const SDL_Event& event) {
@@ -117,8 +175,7 @@ void DesktopLoop::SyncTextInput() {
 
 float DesktopLoop::TakeFrameTime() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const int target = app_.time().targetFrameRate;
-    float dt = 1.0f / static_cast<float>(target > 0 ? target : 60);
+    float dt = NominalFrameTime();
     if (lastFrame_ != 0) {
         dt = static_cast<float>(static_cast<double>(now - lastFrame_) /
                                 static_cast<double>(SDL_GetPerformanceFrequency()));
@@ -160,8 +217,7 @@ int RunDesktop(App& app, const DesktopOptions& options, DesktopLoop::DrawFn draw
         return kNoDisplayExitCode;
     }
     DesktopLoop loop(app, *window, options, std::move(draw));
-    while (loop.Step()) {
-    }
+    while (loop.Step()) loop.Wait();
     return 0;
 }
 

@@ -34,12 +34,19 @@ public:
     DesktopLoop(const DesktopLoop&) = delete;
     DesktopLoop& operator=(const DesktopLoop&) = delete;
 
-    // Runs one frame: events into input and life cycle, the game's frame with the real frame
-    // time, drawing and presenting, then waiting for the next frame's time when the display
-    // does not pace it. False once the game has ended.
+    // Runs one frame: events into input and life cycle, the game's frame, drawing and
+    // presenting. While something moves (see App::wantsEveryFrame) every Step runs a frame
+    // with the real frame time. At rest a Step runs one only for an event or a due moment,
+    // and returns at once otherwise, so a browser may call it on every animation frame.
+    // False once the game has ended.
     bool Step();
+    // Blocks until the next Step has something to do: the next frame's time while something
+    // moves (unless the display paces the frames), else the next event or due moment.
+    void Wait() const;
 
     bool backgrounded() const { return backgrounded_; }
+    // Whether the last frame left something moving (frames at the target rate).
+    bool moving() const { return moving_; }
     std::uint64_t framesPresented() const { return framesPresented_; }
 
 private:
@@ -47,6 +54,9 @@ private:
     void SetBackground(bool background);
     void SyncTextInput();
     float TakeFrameTime();
+    float NominalFrameTime() const;
+    // The game time it would be if a frame ran now.
+    double GameTimeNow() const;
     void WaitForNextFrame(Uint64 frameStart) const;
     bool End();
 
@@ -63,6 +73,9 @@ private:
     bool ended_ = false;
     bool textInput_ = false;
     Uint64 lastFrame_ = 0;
+    Uint64 stepStart_ = 0;
+    bool moving_ = true;  // the first frames run at once
+    double due_ = 0.0;
     std::uint64_t framesPresented_ = 0;
 };
 

@@ -18,6 +18,10 @@ namespace {
 constexpr float kBorrowRatio = 1.25f;
 // No texture side beyond this; bigger draws are scaled up from it.
 constexpr int kLargestSide = 4096;
+// A text's texture is kept this many drawn frames after its last use, so a label that blinks
+// out for a frame keeps it; after that it is freed. A text that changes (the countdown, every
+// second) leaves its old textures behind, and nothing would draw them again.
+constexpr std::uint64_t kTextFramesKept = 8;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -81,8 +85,8 @@ SdlRenderer::Texture* SdlRenderer::Make(const SpriteData& sprite, int width, int
     const std::pair<int, int> key{width, height};
     ages_.push_front({sprite.path, key, 0});
     Texture& entry = sprites_[sprite.path].sizes[key];
-    entry = {texture, w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4,
-             ages_.begin()};
+    entry = {texture,       w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4,
+             ages_.begin(), 0};
     bytes_ += entry.bytes;
     Evict();
     return &entry;
@@ -136,6 +140,22 @@ void SdlRenderer::Evict() {
             sizes.erase(it);
         }
         ages_.pop_back();
+    }
+}
+
+void SdlRenderer::EndFrame() {
+    ++frame_;
+    if (frame_ <= kTextFramesKept) return;
+    const std::uint64_t oldest = frame_ - kTextFramesKept;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastFrame >= oldest) {
+            ++it;
+            continue;
+        }
+        bytes_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.texture);
+        ages_.erase(it->second.age);
+        it = texts_.erase(it);
     }
 }
 
@@ -237,6 +257,7 @@ void SdlRenderer::ApplyClip() {
 SDL_Texture* SdlRenderer::TextTextureOf(const TextBlock& block) {
     if (auto it = texts_.find(block.id); it != texts_.end()) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
+        it->second.lastFrame = frame_;
         return it->second.texture;
     }
     const int w = static_cast<int>(block.size.x);
@@ -266,8 +287,8 @@ SDL_Texture* SdlRenderer::TextTextureOf(const TextBlock& block) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ages_.push_front({{}, {w, h}, block.id});
     Texture& entry = texts_[block.id];
-    entry = {texture, w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4,
-             ages_.begin()};
+    entry = {texture,       w,     h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4,
+             ages_.begin(), frame_};
     bytes_ += entry.bytes;
     Evict();
     return texture;

@@ -42,10 +42,13 @@ public:
     void PopClip() override;
     void DrawText(const TextBlock& block, const Rect& dest, float clockwiseDegrees, Vec2 pivot,
                   const Color& color) override;
+    // Frees the textures of texts that the last few frames did not draw.
+    void EndFrame() override;
 
     SDL_Renderer* sdl() const { return renderer_; }
     void SetTextureBudget(std::size_t bytes);
     std::size_t textureBytes() const { return bytes_; }
+    std::size_t textTextureCount() const { return texts_.size(); }
     // How many times a picture was rasterised into a texture: the cost a cache saves.
     int rasterisations() const { return rasterisations_; }
 
@@ -63,6 +66,7 @@ private:
         int height = 0;
         std::size_t bytes = 0;
         AgeList::iterator age;
+        std::uint64_t lastFrame = 0;  // texts: the drawn frame that last used it
     };
     struct SpriteTextures {
         std::pair<int, int> lastRequest{0, 0};
@@ -88,6 +92,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t budget_ = std::size_t{128} << 20;
     int rasterisations_ = 0;
+    std::uint64_t frame_ = 0;  // frames drawn so far
     std::vector<SDL_Rect> clips_;
 };
 

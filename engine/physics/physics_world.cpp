@@ -101,6 +101,8 @@ void PhysicsWorld::DestroyBody(Body* body) {
 }
 
 void PhysicsWorld::Advance(float dt) {
+    // Bodies move on their own: a world with any keeps the frames coming.
+    if (!bodies_.empty()) app_.KeepFrames();
     accumulator_ += dt;
     int steps = 0;
     while (accumulator_ + kStepSlack >= fixedStep_) {

@@ -13,6 +13,8 @@ namespace {
 
 // Enough for every label of a few screens; older layouts are made again when needed.
 constexpr std::size_t kCachedLayouts = 512;
+// Of those, layouts that no label holds any longer (a countdown's past seconds).
+constexpr std::size_t kOrphansKept = 32;
 
 // What one block may ask of a renderer. Textures wider or taller than this fail on many GPUs
 // and overflow the software renderer's scaling, so a line never grows wider (an over-long
@@ -189,7 +191,23 @@ std::shared_ptr<const TextBlock> TextEngine::Layout(const TextRequest& request) 
         cache_.erase(ages_.back());
         ages_.pop_back();
     }
+    DropOrphans();
     return block;
+}
+
+void TextEngine::DropOrphans() {
+    // A label keeps its own layout; one that no label holds any more is only worth keeping
+    // while it is recent (a text that may come back, a label that toggles).
+    std::size_t orphans = 0;
+    for (auto age = ages_.begin(); age != ages_.end();) {
+        auto it = cache_.find(*age);
+        if (it->second.block.use_count() > 1 || ++orphans <= kOrphansKept) {
+            ++age;
+            continue;
+        }
+        cache_.erase(it);
+        age = ages_.erase(age);
+    }
 }
 
 std::shared_ptr<TextBlock> TextEngine::Make(const TextRequest& request) {

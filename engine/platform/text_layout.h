@@ -95,6 +95,7 @@ private:
         std::list<TextRequest>::iterator age;
     };
     std::shared_ptr<TextBlock> Make(const TextRequest& request);
+    void DropOrphans();
 
     Fonts& fonts_;
     std::uint64_t nextId_ = 1;

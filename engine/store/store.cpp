@@ -117,6 +117,11 @@ void Store::Tick(double seconds_now) {
     Write();
 }
 
+std::optional<double> Store::NextWriteDue() const {
+    if (!dirty_ || !writable_) return std::nullopt;
+    return last_attempt_ ? *last_attempt_ + kSecondsBetweenWrites : 0.0;
+}
+
 bool Store::Flush() {
     if (dirty_ && writable_) Write();
     return !dirty_;

@@ -63,6 +63,8 @@ public:
     // write failed, or there is no file to write).
     bool Flush();
 
+    // When the next Tick will write (on the clock Tick is given), if the file is behind.
+    std::optional<double> NextWriteDue() const;
     // The file is behind memory. A failed write warns and leaves it dirty for the next Tick.
     bool dirty() const { return dirty_; }
     // Completed file writes since construction.

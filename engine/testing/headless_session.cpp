@@ -30,6 +30,7 @@ HeadlessSession::~HeadlessSession() {
 
 void HeadlessSession::Start() {
     app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_, UseDesktopServices});
+    ++generation_;
     paused_ = false;
 }
 

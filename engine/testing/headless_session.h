@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,9 @@ public:
     void Resume();
     void Restart();
     bool paused() const { return paused_; }
+    // Counts the apps made so far: it changes with every restart, unlike the app's address,
+    // which a new app may share with the one it replaced.
+    std::uint64_t generation() const { return generation_; }
     // Called at the start of every frame before the app runs (input feeding, drawing hooks).
     void SetBeforeFrame(std::function<void(App&)> hook) { beforeFrame_ = std::move(hook); }
 
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<App> app_;
     std::function<void(App&)> beforeFrame_;
     bool paused_ = false;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine::headless

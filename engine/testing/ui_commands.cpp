@@ -122,14 +122,15 @@ struct Driver {
     int width;
     int height;
     Vec2 mouse;
-    App* displayApp = nullptr;
+    // The display belongs to one app: its renderer holds that app's assets and fonts.
+    std::uint64_t displayGeneration = 0;
     std::unique_ptr<HeadlessDisplay> display;
 
-    HeadlessDisplay& DisplayFor(App& app) {
-        if (displayApp != &app) {
+    HeadlessDisplay& DisplayFor(HeadlessSession& session) {
+        if (!display || displayGeneration != session.generation()) {
             display.reset();
-            display = std::make_unique<HeadlessDisplay>(app, width, height);
-            displayApp = &app;
+            display = std::make_unique<HeadlessDisplay>(session.app(), width, height);
+            displayGeneration = session.generation();
         }
         return *display;
     }
@@ -138,7 +139,7 @@ struct Driver {
 }  // namespace
 
 void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
-    auto driver = std::make_shared<Driver>(Driver{width, height, {}, nullptr, nullptr});
+    auto driver = std::make_shared<Driver>(Driver{width, height, {}, 0, nullptr});
     auto press = [driver](ScriptRunner& r, Vec2 pixels) {
         auto& input = r.session().app().Service<Input>();
         driver->mouse = pixels;
@@ -223,7 +224,7 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
     runner.Register("screenshot", [driver](ScriptRunner& r, const auto& a) {
         if (a.size() != 1) throw ScriptError("screenshot PATH");
-        auto& display = driver->DisplayFor(r.session().app());
+        auto& display = driver->DisplayFor(r.session());
         display.Draw();
         if (!display.Screenshot(Unquote(a[0]))) throw ScriptError("cannot write " + a[0]);
     });

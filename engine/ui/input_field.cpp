@@ -112,9 +112,12 @@ void InputField::Update() {
         SetText(std::move(typed));
         focusedAt_ = app().time().time;  // the caret shows while typing
     }
-    if (Text* shown = textComponent.TryGet())
-        shown->SetCaretVisible(std::fmod(app().time().time - focusedAt_, 2 * kCaretBlink) <
-                               kCaretBlink);
+    if (Text* shown = textComponent.TryGet()) {
+        const double phase = std::fmod(app().time().time - focusedAt_, 2 * kCaretBlink);
+        shown->SetCaretVisible(phase < kCaretBlink);
+        // The caret next shows or hides then.
+        app().WakeIn((phase < kCaretBlink ? kCaretBlink : 2 * kCaretBlink) - phase);
+    }
     if (input.GetKeyDown(Key::Enter)) EndEdit();
 }
 

@@ -31,9 +31,10 @@ void LayoutGroup::Fit(RectTransform& self, Vec2 parentSize) const {
 namespace {
 
 const LayoutGroup* FittingGroup(const GameObject& object) {
-    for (const auto& c : object.components())
-        if (auto* layout = dynamic_cast<const LayoutGroup*>(c.get()))
-            if (layout->isActiveAndEnabled()) return layout->fitContent ? layout : nullptr;
+    for (Component* c : object.ComponentsOfType<LayoutGroup>()) {
+        const auto* layout = static_cast<const LayoutGroup*>(c);
+        if (layout->isActiveAndEnabled()) return layout->fitContent ? layout : nullptr;
+    }
     return nullptr;
 }
 

@@ -146,6 +146,7 @@ void ScrollRect::LateUpdate() {
         MoveBy({});  // content that changed size is brought back in
     }
     lastPosition_ = c->anchoredPosition();
+    if (dragging_ || velocity_.x != 0.0f || velocity_.y != 0.0f) app().KeepFrames();
 }
 
 }  // namespace engine

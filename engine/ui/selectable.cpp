@@ -79,6 +79,7 @@ void Selectable::Update() {
     Graphic* graphic = targetGraphic.TryGet();
     if (!graphic || fade_ >= colors.fadeDuration) return;
     fade_ += app().time().deltaTime;
+    app().KeepFrames();  // the tint is on its way
     const float t = colors.fadeDuration > 0.0f ? std::min(1.0f, fade_ / colors.fadeDuration) : 1.0f;
     graphic->SetStateTint(Lerp(from_, to_, t));
 }

@@ -7,6 +7,7 @@
 #include "engine/anim/animation.h"
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
+#include "engine/calendar/local_time.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "game/core/main_screen.h"
@@ -60,6 +61,11 @@ void ButtonScript::CheckDay() {
     auto& store = app().store();
     const engine::ClockReading now = app().clock().Read();
     const engine::LocalDate today = now.local.date;
+    // A new day is the next thing to look for; a resting screen needs no frame before it.
+    if (today < engine::LocalDate{engine::kMaxYear, 12, 31}) {
+        const std::int64_t midnight = engine::InstantOf({engine::AddDays(today, 1), 0, 0, 0, 0});
+        app().WakeIn(static_cast<double>(midnight - now.instant_ms) / 1000.0 + 0.002);
+    }
     const std::string todayText = engine::FormatDate(today);
     if (todayText == store.GetString(keys::kLastDay)) return;
 

@@ -21,6 +21,8 @@ namespace quillory {
 namespace {
 
 constexpr float kLit = 1.0f;
+// Wakes come this much after the second turns, never just before it.
+constexpr double kWakeSlack = 0.002;
 constexpr float kDim = 0.1f;
 
 void SetAlpha(engine::Image& image, float alpha) {
@@ -74,8 +76,14 @@ void UIController::Update() {
             RemoveQuoteScreen();
     }
 
-    if (store.GetInt(keys::kFirstTime) != 0 && store.GetInt(keys::kThingComplete) != 1)
-        display_.countdownLabel->text = CountdownText(a.clock().Read());
+    if (store.GetInt(keys::kFirstTime) != 0 && store.GetInt(keys::kThingComplete) != 1) {
+        const engine::ClockReading now = a.clock().Read();
+        display_.countdownLabel->text = CountdownText(now);
+        // The label changes with the clock's next second: a resting screen needs no frame
+        // before then.
+        const std::int64_t intoSecond = ((now.instant_ms % 1000) + 1000) % 1000;
+        a.WakeIn(static_cast<double>(1000 - intoSecond) / 1000.0 + kWakeSlack);
+    }
 
     const int c = store.GetInt(keys::kThingComplete) == 1 ? 0 : store.GetInt(keys::kDaysSinceLast);
     const int dots = static_cast<int>(notifications.size());

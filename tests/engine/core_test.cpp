@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,38 @@ TEST_F(Fixture, LoadingASceneReplacesTheOldOneAtTheEndOfTheFrameAndKeepsPersiste
     Frames(1);
     EXPECT_EQ(Count("OnlyInTwo.Start"), 1);
     EXPECT_EQ(Count("Keeper.Start"), 1);
+}
+
+// Counts its frames through the app, so it reads its scene every frame.
+class FrameCounter : public Component {
+public:
+    void Update() override { frames = app().time().frameCount; }
+    std::uint64_t frames = 0;
+};
+
+TEST_F(Fixture, AnObjectMovedUnderAKeptObjectTakesItsWholeSubtreeAcrossSceneLoads) {
+    app.RegisterScene("One", [&](engine::Scene& scene) {
+        scene.CreateRoot("Keeper");
+        auto& panel = scene.CreateRoot("Panel");
+        panel.AddChild("Row").AddChild("Cell").AddComponent<FrameCounter>();
+    });
+    app.RegisterScene("Two", [&](engine::Scene& scene) { scene.CreateRoot("OnlyInTwo"); });
+    app.LoadSceneNow("One");
+    app.DontDestroyOnLoad(*app.Find("Keeper"));
+    GameObject* cell = app.Find("Cell");
+    app.Find("Panel")->SetParent(app.Find("Keeper"));
+    for (const GameObject* o : {app.Find("Panel"), app.Find("Row"), cell})
+        EXPECT_EQ(&o->scene(), &app.persistentScene()) << o->name();
+
+    app.LoadSceneNow("Two");  // frees scene One
+    ASSERT_EQ(app.Find("Cell"), cell);
+    Frames(2);
+    EXPECT_EQ(cell->GetComponent<FrameCounter>()->frames, 2u);
+    cell->SetActive(false);
+    EXPECT_FALSE(cell->activeInHierarchy());
+    // Back out to a root of its own: it stays in the kept scene.
+    app.Find("Row")->SetParent(nullptr);
+    EXPECT_EQ(&cell->scene(), &app.persistentScene());
 }
 
 TEST_F(Fixture, SiblingOrderAndInstantiatedTemplatesWakeAfterTheyAreBuilt) {

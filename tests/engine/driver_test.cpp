@@ -1,13 +1,17 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/calendar/date_text.h"
+#include "engine/platform/assets.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
+#include "engine/ui/build.h"
 
 using engine::App;
 using engine::headless::AppSeed;
@@ -215,6 +219,60 @@ TEST_F(DriverFixture, EventExpectationsSearchForward) {
     EXPECT_EQ(Run("expect event \"sound: Error\"\nexpect no-event \"sound: Wiggle\"\n"), 0);
     EXPECT_EQ(Run("expect event \"sound: Error\"\nexpect event \"sound: Error\"\n"), 1)
         << "the second match must come after the first";
+}
+
+// The driver draws a restarted game with a display of its own, though the new app may well
+// live where the old one did: every run finds "disc.svg" in a folder of its own, in a colour
+// of its own, and each screenshot must show that run's colour.
+TEST_F(DriverFixture, EveryRestartedAppGetsAFreshDisplay) {
+    constexpr int kRuns = 6;
+    const auto blue = [](int run) { return 0x40 + 0x20 * run; };
+    for (int run = 0; run < kRuns; ++run) {
+        char fill[8];
+        std::snprintf(fill, sizeof fill, "#2000%02x", blue(run));
+        std::filesystem::create_directories(dir / std::to_string(run));
+        std::ofstream(dir / std::to_string(run) / "disc.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+               "<rect width='10' height='10' fill='"
+            << fill << "'/></svg>";
+    }
+    int runs = 0;
+    auto factory = [this, &runs](AppSeed seed) {
+        App::Config config;
+        config.clock = std::move(seed.clock);
+        config.events = std::move(seed.events);
+        auto app = std::make_unique<App>(std::move(config));
+        app->Service<engine::Assets>().AddRoot(dir / std::to_string(runs++));
+        app->RegisterScene("Main", [](engine::Scene& s) {
+            auto canvas = engine::ui::Node(s, "Canvas").Canvas();
+            engine::ui::Node(canvas, "Disc").Fill().Image("disc.svg");
+        });
+        app->LoadSceneNow("Main");
+        return app;
+    };
+    session =
+        std::make_unique<HeadlessSession>(factory, *engine::ParseDateTime("2027-03-01T09:00:00"));
+    std::ostringstream out, err;
+    ScriptRunner runner(*session, out, err);
+    engine::headless::RegisterUiCommands(runner, 40, 40);
+    std::string script;
+    for (int run = 0; run < kRuns; ++run) {
+        script += "frames 1\nscreenshot " +
+                  (dir / ("shot" + std::to_string(run) + ".png")).string() + "\n";
+        if (run + 1 < kRuns) script += "restart\n";
+    }
+    std::istringstream in(script);
+    ASSERT_EQ(runner.Run(in, "restarts.qs"), 0) << err.str();
+    for (int run = 0; run < kRuns; ++run) {
+        SDL_Surface* shot =
+            IMG_Load((dir / ("shot" + std::to_string(run) + ".png")).string().c_str());
+        ASSERT_NE(shot, nullptr) << run;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* centre = static_cast<const Uint8*>(rgba->pixels) + 20 * rgba->pitch + 20 * 4;
+        EXPECT_EQ(centre[2], blue(run)) << "run " << run;
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(shot);
+    }
 }
 
 TEST(ScriptWords, QuotedWordsKeepTheirBlanks) {

@@ -34,6 +34,17 @@ public:
     int pauses = 0, resumes = 0, quits = 0;
 };
 
+// Asks for frames at the target rate while it moves, and for one frame later when told.
+class Mover : public engine::Component {
+public:
+    bool moving = true;
+    double wakeIn = 0.0;
+    void Update() override {
+        if (moving) app().KeepFrames();
+        if (wakeIn > 0.0) app().WakeIn(wakeIn);
+    }
+};
+
 // A window on SDL's dummy video driver (the tests run with SDL_VIDEODRIVER=dummy): a real
 // window and software renderer, no screen. Events are pushed into SDL's queue as a window
 // system would.
@@ -92,11 +103,13 @@ TEST_F(DesktopFixture, PressAndReleaseBetweenFramesGiveOneDownThenOneUp) {
     PushMouse(true);
     PushMouse(false);
     int downs = 0, ups = 0;
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int step = 0; step < 3; ++step) {
+        const auto frames = app.time().frameCount;
         ASSERT_TRUE(loop->Step());
+        if (app.time().frameCount == frames) continue;  // at rest: no frame, nothing new
         downs += input().GetMouseButtonDown(0);
         ups += input().GetMouseButtonUp(0);
-        if (frame == 0) {
+        if (step == 0) {
             EXPECT_TRUE(input().GetMouseButtonDown(0));
             EXPECT_EQ(input().mousePosition(), (engine::Vec2{10, 20}));
         }
@@ -105,24 +118,62 @@ TEST_F(DesktopFixture, PressAndReleaseBetweenFramesGiveOneDownThenOneUp) {
     EXPECT_EQ(ups, 1);
 }
 
-TEST_F(DesktopFixture, EveryStepRunsOneGameFrameAndDrawsIt) {
+TEST_F(DesktopFixture, FramesComeWhileSomethingMovesAndAtRestOnlyForEventsAndDueMoments) {
     Open();
+    auto& mover = app.Find("Probe")->AddComponent<Mover>();
+    ASSERT_TRUE(loop->Step());  // the first frame starts it
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop->Step());
-    EXPECT_EQ(app.time().frameCount, 3u);
-    EXPECT_EQ(draws, 3);
-    EXPECT_EQ(loop->framesPresented(), 3u);
+    EXPECT_EQ(app.time().frameCount, 4u);
+    EXPECT_EQ(draws, 4);
+    EXPECT_EQ(loop->framesPresented(), 4u);
+    EXPECT_TRUE(loop->moving());
     EXPECT_GT(app.time().deltaTime, 0.0f);
     EXPECT_LE(app.time().deltaTime, options.maxFrameTime);
+
+    mover.moving = false;
+    ASSERT_TRUE(loop->Step());  // the frame in which it stops
+    EXPECT_FALSE(loop->moving());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(app.time().frameCount, 5u) << "nothing moves, nothing is due: no frames";
+    EXPECT_EQ(draws, 5);
+
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);  // an event may change what is seen
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(app.time().frameCount, 6u);
+    EXPECT_EQ(draws, 6);
+
+    // Something falls due in 0.2 s: the loop waits for it, and the frame after the rest is an
+    // ordinary one while game time has moved on by the rest.
+    mover.wakeIn = 0.2;
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    ASSERT_TRUE(loop->Step());
+    mover.wakeIn = 0.0;
+    const double before = app.time().time;
+    const Uint64 start = SDL_GetTicks64();
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(app.time().frameCount, 7u) << "not due yet";
+    loop->Wait();
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(app.time().frameCount, 8u);
+    EXPECT_GE(SDL_GetTicks64() - start, 190u);
+    EXPECT_LT(SDL_GetTicks64() - start, 1000u);
+    EXPECT_GE(app.time().time - before, 0.19);
+    EXPECT_FLOAT_EQ(app.time().deltaTime, 1.0f / 60.0f);
 }
 
 TEST_F(DesktopFixture, TheTargetFrameRatePacesTheLoopWhenTheDisplayDoesNot) {
     options.vsync = false;
     Open();
+    app.Find("Probe")->AddComponent<Mover>();
     app.time().targetFrameRate = 20;
     const Uint64 start = SDL_GetTicks64();
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(loop->Step());
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(loop->Step());
+        loop->Wait();
+    }
     EXPECT_GE(SDL_GetTicks64() - start, 190u);
     EXPECT_GE(app.time().deltaTime, 0.045f);
+    EXPECT_EQ(app.time().frameCount, 5u);
 }
 
 TEST_F(DesktopFixture, TheWindowIconComesFromAPictureFile) {

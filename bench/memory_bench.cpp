@@ -1,0 +1,74 @@
+// The game left on its main screen mid-run for ten minutes of game time at 1080 x 1920,
+// drawn once a second as the resting window loop draws it (the countdown ticks): resident
+// memory after ten minutes against after one. Counters: rss_1min_mib, rss_10min_mib and
+// growth_percent.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/desktop/headless_display.h"
+#include "engine/platform/input.h"
+#include "engine/testing/headless_session.h"
+#include "game/headless_start.h"
+
+namespace {
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+void BM_TenMinutesOfCountdown(benchmark::State& state) {
+    constexpr int kWidth = 1080;
+    constexpr int kHeight = 1920;
+    const auto dir = std::filesystem::temp_directory_path() / "quillory-memory-bench";
+    for (auto _ : state) {
+        quillory::LaunchOptions options;
+        options.saveDir = dir;
+        options.seed = 1;
+        options.width = kWidth;
+        options.height = kHeight;
+        auto session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
+        auto& store = session->app().store();
+        store.SetInt("firstTime", 1);
+        store.SetInt("days", 9);
+        store.SetInt("daysSinceLast", 0);
+        store.SetInt("timesButtonPressed", 2);
+        store.SetFloat("n", 3.0f);
+        store.SetString("lastDay", "2027-03-01");
+        session->Restart();
+        session->app().log().SetEcho(false);
+        session->Frames(80);
+        auto& input = session->app().Service<engine::Input>();
+        input.OnMouseButton(0, true, {kWidth / 2, kHeight * 0.8f});
+        session->Frame();
+        input.OnMouseButton(0, false, {kWidth / 2, kHeight * 0.8f});
+        engine::HeadlessDisplay display(session->app(), kWidth, kHeight);
+        auto seconds = [&](int count) {
+            for (int s = 0; s < count; ++s) {
+                session->Frames(60);
+                display.Draw();
+            }
+        };
+        seconds(60);
+        const double oneMinute = ResidentMiB();
+        seconds(9 * 60);
+        const double tenMinutes = ResidentMiB();
+        state.counters["rss_1min_mib"] = oneMinute;
+        state.counters["rss_10min_mib"] = tenMinutes;
+        state.counters["growth_percent"] = 100.0 * (tenMinutes - oneMinute) / oneMinute;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TenMinutesOfCountdown)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_MAIN();
