@@ -58,8 +58,16 @@ def row(what, game, floor, unit, budget=""):
 
 
 save = tempfile.mkdtemp(prefix="quillory-bench-")
+# The floors of start-up draw the game's quote screen as one picture made beforehand.
+picture = os.path.join(save, "first_frame.png")
+script = os.path.join(save, "first_frame.txt")
+with open(script, "w") as f:
+    f.write("frames 60\nscreenshot " + picture + "\n")
+subprocess.run([os.path.join(BUILD, "quillory"), "--headless", "--script", script],
+               env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"),
+               stdout=subprocess.DEVNULL, check=True)
 game_args = ["--game=" + os.path.join(BUILD, "quillory"), "--game-arg=--first-frame-exit",
-             "--game-arg=--save-dir", "--game-arg=" + save]
+             "--game-arg=--save-dir", "--game-arg=" + save, "--bare-picture=" + picture]
 for label, env in (("software", {"SDL_VIDEODRIVER": "dummy"}),
                    ("OpenGL", {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "opengl"})):
     b = first(run("startup_bench", game_args, env), "StartToFirstFrame")
