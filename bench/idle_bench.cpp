@@ -14,7 +14,6 @@
 
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
-#include "engine/desktop/desktop_backend.h"
 #include "engine/desktop/desktop_loop.h"
 #include "engine/desktop/desktop_services.h"
 #include "engine/desktop/sdl_renderer.h"
@@ -70,10 +69,6 @@ void BM_IdleGame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    engine::DesktopWindow& shown = *window;
-    launch.platformBackend = [&shown](engine::App& app) {
-        return std::make_unique<engine::DesktopBackend>(app, shown);
-    };
     auto app = MakeGame(launch);
     app->log().SetEcho(false);
     std::unique_ptr<engine::SdlRenderer> renderer;

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/desktop/headless_display.h"
+#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
 #include "game/headless_start.h"

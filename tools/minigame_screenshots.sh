@@ -9,7 +9,12 @@ mkdir -p "$out"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 enter() {  # the kind, then the way into its minigame from the main screen
+  # The first start's achievement and the dark theme's are earned already, so no notification
+  # covers the main screen on the way.
   cat <<SCRIPT
+set pref Achievement0 = 1
+set pref Achievement13 = 1
+restart
 set pref darkmode = $2
 set pref currentThing = "$1"
 wait 1.3

@@ -188,10 +188,13 @@ void App::RebuildCallOrder() {
     callOrderStale_ = false;
     updateOrder_.clear();
     lateUpdateOrder_.clear();
-    // Inactive objects too: a component's own state says at call time whether it runs, so an
-    // object switched on during a pass is seen as the tree walk would see it.
+    // Every started component, on inactive objects too: its own state says at call time
+    // whether it runs, so an object switched back on during a pass is seen as a walk of the
+    // tree would see it. One not started yet cannot run before its Start, which marks the
+    // lists stale.
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         for (const auto& c : o.components_) {
+            if (!c->started_) continue;
             if (c->wantsUpdate_) updateOrder_.push_back(c);
             if (c->wantsLateUpdate_) lateUpdateOrder_.push_back(c);
         }

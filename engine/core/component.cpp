@@ -56,6 +56,7 @@ void Component::CallDisable() {
 
 void Component::CallStart() {
     started_ = true;
+    app().TreeChanged();  // it joins the per-frame lists
     Guard(*this, "Start", [&] { Start(); });
 }
 

@@ -30,7 +30,6 @@ HeadlessSession::~HeadlessSession() {
 
 void HeadlessSession::Start() {
     app_ = factory_(AppSeed{std::make_unique<ClockView>(clock_), events_, UseDesktopServices});
-    ++generation_;
     paused_ = false;
 }
 
@@ -59,6 +58,7 @@ void HeadlessSession::Resume() {
 void HeadlessSession::Restart() {
     app_->Quit();
     app_.reset();
+    ++starts_;
     Start();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -35,9 +34,8 @@ public:
     void Resume();
     void Restart();
     bool paused() const { return paused_; }
-    // Counts the apps made so far: it changes with every restart, unlike the app's address,
-    // which a new app may share with the one it replaced.
-    std::uint64_t generation() const { return generation_; }
+    // Counts restarts: a new app may live where the old one did, so its address tells nothing.
+    int starts() const { return starts_; }
     // Called at the start of every frame before the app runs (input feeding, drawing hooks).
     void SetBeforeFrame(std::function<void(App&)> hook) { beforeFrame_ = std::move(hook); }
 
@@ -49,8 +47,8 @@ private:
     std::shared_ptr<EventLog> events_ = std::make_shared<EventLog>();
     std::unique_ptr<App> app_;
     std::function<void(App&)> beforeFrame_;
+    int starts_ = 0;
     bool paused_ = false;
-    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine::headless

@@ -122,15 +122,14 @@ struct Driver {
     int width;
     int height;
     Vec2 mouse;
-    // The display belongs to one app: its renderer holds that app's assets and fonts.
-    std::uint64_t displayGeneration = 0;
+    int displayStart = -1;  // the session's start the display draws
     std::unique_ptr<HeadlessDisplay> display;
 
     HeadlessDisplay& DisplayFor(HeadlessSession& session) {
-        if (!display || displayGeneration != session.generation()) {
+        if (displayStart != session.starts()) {
             display.reset();
             display = std::make_unique<HeadlessDisplay>(session.app(), width, height);
-            displayGeneration = session.generation();
+            displayStart = session.starts();
         }
         return *display;
     }
@@ -139,7 +138,7 @@ struct Driver {
 }  // namespace
 
 void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
-    auto driver = std::make_shared<Driver>(Driver{width, height, {}, 0, nullptr});
+    auto driver = std::make_shared<Driver>(Driver{width, height, {}, -1, nullptr});
     auto press = [driver](ScriptRunner& r, Vec2 pixels) {
         auto& input = r.session().app().Service<Input>();
         driver->mouse = pixels;

@@ -147,11 +147,15 @@ void Canvas::Draw(Renderer& renderer) {
     // closed screens waiting beside the canvas and the rows scrolled away cost nothing.
     const Vec2 extent = size();
     constexpr float kMargin = 8.0f;  // outlines and anti-aliased edges
+    const Rect canvasArea{-kMargin, -kMargin, extent.x + 2 * kMargin, extent.y + 2 * kMargin};
     auto visible = [&](const UiElement& element) {
-        Rect area{-kMargin, -kMargin, extent.x + 2 * kMargin, extent.y + 2 * kMargin};
+        Rect area = canvasArea;
         if (element.clip >= 0) {
+            // A scroll view beside the canvas clips to a rectangle nobody sees.
             const Rect& c = frame_.clips[static_cast<std::size_t>(element.clip)];
-            area = {c.x - kMargin, c.y - kMargin, c.w + 2 * kMargin, c.h + 2 * kMargin};
+            area = Intersect(canvasArea,
+                             {c.x - kMargin, c.y - kMargin, c.w + 2 * kMargin, c.h + 2 * kMargin});
+            if (area.w <= 0.0f || area.h <= 0.0f) return false;
         }
         const Rect b = element.placement.Bounds();
         return b.x < area.x + area.w && b.x + b.w > area.x && b.y < area.y + area.h &&

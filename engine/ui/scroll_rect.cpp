@@ -123,9 +123,24 @@ void ScrollRect::OnScroll(const PointerEvent& event) {
     StopMovement();
 }
 
+bool ScrollRect::OutOfSight() const {
+    const RectTransform* v = Viewport();
+    const Canvas* canvas = v ? v->canvas() : nullptr;
+    if (!canvas) return false;
+    const Rect b = v->placement().Bounds();
+    const Vec2 size = canvas->size();
+    return b.x >= size.x || b.y >= size.y || b.x + b.w <= 0.0f || b.y + b.h <= 0.0f;
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.TryGet();
     if (!c) return;
+    // A view at rest beside the canvas (a closed screen) is fitted when it is drawn again:
+    // refitting a long list every frame for nobody costs more than the rest of the frame.
+    if (!dragging_ && velocity_.x == 0.0f && velocity_.y == 0.0f && OutOfSight()) {
+        lastPosition_ = c->anchoredPosition();
+        return;
+    }
     // The range needs the content's size as the layout will make it this frame.
     if (const RectTransform* parent = c->parentRect())
         FitToContent(c->gameObject(), parent->GetSize());

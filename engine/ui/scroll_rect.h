@@ -51,6 +51,8 @@ private:
     // that was refused.
     Vec2 MoveBy(Vec2 offset);
     float UnitsPerPixel() const;
+    // Its viewport lies wholly outside its canvas.
+    bool OutOfSight() const;
 
     bool dragging_ = false;
     Vec2 velocity_;

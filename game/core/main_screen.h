@@ -18,6 +18,8 @@ public:
     virtual void ButtonAnimation() = 0;
     // Offers the wait entry again, as at the start of a run.
     virtual void ShowWaitEntry() = 0;
+    // The menu's kind icons: a silhouette until a Thing of the kind was completed.
+    virtual void UpdateSilhouettes() = 0;
 };
 
 }  // namespace quillory

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/achievements.h"
 #include "game/core/button_script.h"
 #include "game/core/main_screen.h"
 #include "game/core/saved_keys.h"
@@ -106,6 +107,9 @@ void Thing::Upgrade() {
             thingComplete = 1;
             (*clips)[kStandardClip].wrapMode = engine::WrapMode::Loop;
             store.SetInt(keys::kThingComplete, 1);
+            if (auto* achievements = app().FindObjectOfType<Achievements>())
+                achievements->IncreaseCompleteCount();
+            uic->UpdateSilhouettes();
         }
     }
     clips->Play(kStandardClip);
@@ -155,6 +159,8 @@ void Thing::AdjustThingSize() {
 }
 
 void Thing::SwapDarkHeartSprites() {
+    // The theme can be applied at start-up before this Thing's own start-up found its sets.
+    if (!thingCtn.TryGet()) thingCtn = app().FindObjectOfType<ThingContainer>();
     int position = 0;
     for (std::size_t i = 0; i < sprites.size(); ++i)
         if (sprites[i] == shownSprite()) {

@@ -27,6 +27,7 @@ class Text;
 
 namespace quillory {
 
+class Achievements;
 class QuoteScreen;
 class SoundController;
 class Thing;
@@ -44,6 +45,9 @@ std::string CountdownText(const engine::ClockReading& now);
 //   ui_controller_wait.cpp        the wait entry, error flash, completion banner
 //   ui_controller_confirm.cpp     the two-press confirmation of kind changes and resets
 //   ui_controller_language.cpp    the language switch
+//   ui_controller_theme.cpp       the bright and dark themes
+//   achievements/ui_controller_notification.cpp
+//                                 the achievement notification screen, the kind icons
 //   ui_controller_minigame.cpp    starting the minigame of the current kind
 class UIController : public MainScreen {
 public:
@@ -73,6 +77,7 @@ public:
     std::vector<engine::Ref<engine::Image>> menuIcons;  // set in the scene
     bool quoteScreenActive = true;
     std::vector<engine::Ref<engine::Image>> notifications;  // set in the scene
+    engine::Ref<Achievements> achievementCtrl;
     engine::Ref<engine::GameObject> notificationDotsIndicator;
     bool indicatorFadedOut = false;
     engine::ObjectBuilder particlesPrefab;  // set in the scene
@@ -123,6 +128,18 @@ public:
     void AreYouSureDialogue(engine::Button& pressedBtn);
     engine::Routine ConfirmTime(engine::Ref<engine::Button> pressedBtn);
 
+    // The achievement notification screen.
+    void PlayAchievementComplete();
+    void ModifyAchievementNotifScreen(engine::GameObject& achievedAchievement);
+    engine::Routine AchievementNotificationAfterQuoteScreen();
+    engine::Routine DeactivateAchievementNotifScreen();
+    void UpdateSilhouettes() override;
+
+    // Themes.
+    void EnableDarkMode();
+    void DisableDarkMode();
+    void ToggleDarkMode();
+
     // Language.
     void SwitchLanguage(const std::string& language);
 
@@ -144,6 +161,12 @@ private:
     void BackKey();
     DisplayParts display_;
     void SetLanguageControlsInteractable(bool interactable);
+    struct Theme;
+    void ApplyTheme(const Theme& theme);
+    // Screens hidden at a switch of theme, coloured when next shown.
+    std::vector<engine::Ref<engine::GameObject>> themeMissed_;
+    bool themeMissedDark_ = false;
+    void RecolourMissed();
 };
 
 }  // namespace quillory

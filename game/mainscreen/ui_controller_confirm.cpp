@@ -1,6 +1,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/achievements.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/mainscreen/ui_controller.h"
@@ -53,6 +54,8 @@ void UIController::AreYouSureDialogue(engine::Button& pressedBtn) {
         SetLanguageControlsInteractable(true);
         if (pressedBtn.gameObject().name() == "ResetButton") {
             thing->Reset();
+        } else if (pressedBtn.gameObject().name() == "ResetAllButton") {
+            achievementCtrl->ResetAllAchievements();
         } else {
             app().FindObjectOfType<ThingContainer>()->ChangeThing(pressedBtn.gameObject().name());
         }

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/quote_screen.h"
@@ -114,7 +115,7 @@ void UIController::Update() {
         StartRoutine(FadeOutNotifDotsIndicator(), "FadeOutNotifDotsIndicator");
     }
 
-    // The dot high score of the achievements joins here once they exist.
+    achievementCtrl->IncreaseNotificationDotHighScore(c);
 
     if (btn->IsInteractable() && countdownBig) {
         CountdownBig(false);
@@ -126,6 +127,7 @@ void UIController::Update() {
         countdown->activeSelf())
         CountdownActive(false);
 
+    RecolourMissed();
     BackKey();
 }
 
@@ -168,9 +170,10 @@ void UIController::WiggleThing() {
     if (!clips.IsPlaying()) {
         clips.Play("Wiggle");
         soundCtrl->Play("Wiggle");
-        // Counting the tap for the achievements joins here once they exist.
+        achievementCtrl->IncreasePressCount();
     }
     if (a.store().GetInt(keys::kThingComplete) == 1) {
+        achievementCtrl->IncreasePressCount();
         engine::GameObject& burst =
             a.Instantiate(particlesPrefab, &canv->gameObject(), "Particles");
         burst.SetSiblingIndex(thing->gameObject().GetSiblingIndex() + 1);

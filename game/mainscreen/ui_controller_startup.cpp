@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/language/translation.h"
@@ -66,6 +67,7 @@ void UIController::Start() {
     notificationAchievement = achievementNotificationScreen->GetChild(0);
     achievementNotificationScreen->SetActive(false);
     helpScreenOpen = false;
+    achievementCtrl = a.FindObjectOfType<Achievements>();
     notificationDotsIndicator = a.Find("NotificationDotsIndicator");
     notificationDotsIndicator->SetActive(false);
     canv = a.FindObjectOfType<engine::Canvas>();
@@ -79,6 +81,10 @@ void UIController::Start() {
     if (store.GetInt(keys::kThingComplete) == 0) complete->SetActive(false);
     escapeBtn->SetActive(false);
     inputField->gameObject().SetActive(store.GetInt(keys::kFirstTime) == 0);
+    if (store.GetInt(keys::kDarkmode) == 1) EnableDarkMode();
+    UpdateSilhouettes();
+    for (const auto& achievement : achievementCtrl->Entries())
+        achievement->GetChild(1)->GetComponent<engine::Text>()->fontSize = 40;
     FindDisplayParts();
 }
 

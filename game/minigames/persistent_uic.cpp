@@ -94,6 +94,9 @@ void PersistentUIC::ScaleUI() {
 
 void PersistentUIC::Update() {
     ScaleUI();
+    // A minigame is play in motion (its timers and movers step by the frame): in one the
+    // frames come at the target rate; only the main screen rests between its moments.
+    if (activeScene_ != scenes::kStandard) app().KeepFrames();
     if (activeScene_ != scenes::kStandard &&
         app().Service<engine::Input>().GetKeyDown(engine::Key::Escape))
         ExitMinigame();

@@ -151,9 +151,12 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
 // The theme toggle, round in the sheet's top corner. Its icon is an image of its own, not
 // the button: the themes swap that picture and leave its colour, so it reads on its disc in
 // both themes.
-void BuildThemeToggle(const ui::Node& sheet) {
+void BuildThemeToggle(Parts& parts, const ui::Node& sheet) {
+    UIController& uic = parts.uic;
     ui::Node toggle = At(sheet, "DarkModeButton", 1080 - kMargin - 150, 40, 150, 150);
-    toggle.Image("sprites/ui/round_button.svg", palette::kWhite).Button();
+    toggle.Image("sprites/ui/round_button.svg", palette::kWhite).Button([&uic] {
+        uic.ToggleDarkMode();
+    });
     IconDisc(toggle, "DarkModeDisc", "DarkToggleButton", 24, 22, 102, palette::kLavenderSoft,
              "icon_moon");
 }
@@ -176,7 +179,7 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
             .RaycastTarget(false);
     ui::Node title = At(sheet, "MenuTitle", 214, 40, 600, 150);
     Localized(title, parts.texts, "menuTitle", 64, palette::kText, TextAnchor::MiddleLeft).Bold();
-    BuildThemeToggle(sheet);
+    BuildThemeToggle(parts, sheet);
     BuildKinds(parts, sheet);
     At(sheet, "Separator", kMargin, kSeparatorTop, kInner, 4).Image(palette::kLine);
     BuildLanguages(parts, sheet);

@@ -1,5 +1,8 @@
 #include "engine/anim/animation.h"
+#include "engine/core/app.h"
 #include "engine/ui/button.h"
+#include "game/achievements/achievement_controller.h"
+#include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 
@@ -26,25 +29,38 @@ ui::Node Centred(ui::Node& screen, const std::string& name, float width, float h
 }  // namespace
 
 void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
+    UIController& uic = parts.uic;
+    engine::App& app = parts.app;
+    // Both the tick and the button confirm: the player's word, then the mark's little show.
+    auto confirmed = [&uic, &app] {
+        if (auto* achievements = app.FindObjectOfType<AchievementController>())
+            achievements->SetConfirmedTrue();
+        uic.PlayAchievementComplete();
+    };
     ui::Node screen(canvas, "AchievementNotificationScreen");
     screen.Fill().Pos(kAway.x, kAway.y).Image(palette::kCream);
 
     // The controller copies the earned achievement's icon and texts into this card.
-    ui::Node card = AchievementCard(parts, screen, "NotificationAchievement", 0, 0, 0, 1000);
+    ui::Node card = AchievementCard(parts, screen, "NotificationAchievement", 0, 0, 0, 1000, false);
     card.Anchor(ui::anchor::Center).Pivot(0.5f, 0.5f).Pos(0, 150);
 
     ui::Node title = Centred(screen, "NotificationTitle", 1000, 100, 400);
     Localized(title, parts.texts, "achievementUnlocked", 64, palette::kText).Bold();
 
     ui::Node indicator = Centred(screen, "NotificationAchievementIndicator", 150, 150, -80);
-    indicator.Image("sprites/ui/check.svg").PreserveAspect().Button().Tag("PersistentButton");
+    indicator.Image("sprites/ui/check.svg")
+        .PreserveAspect()
+        .Button(confirmed)
+        .Tag("PersistentButton");
     indicator.Add<engine::Animation>().AddClip(
         Clip("NotificationAchievementFadeOut", 0.3f)
             .Alpha("", Curve<float>{{0.0f, 1.0f}, {0.3f, 0.0f, Ease::Out}})
             .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.3f, {0.6f, 0.6f}, Ease::Out}}));
 
     ui::Node confirm = Centred(screen, "ConfirmAchievementButton", 600, 150, -290);
-    confirm.Image("sprites/ui/pill_button.svg", palette::kCoral).Button().Tag("PersistentButton");
+    confirm.Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .Button(confirmed)
+        .Tag("PersistentButton");
     ui::Node ok = confirm.Child("Label");
     ok.Fill(30, 0, 30, 10);
     Localized(ok, parts.texts, "achievementOk", 52, palette::kWhite).Bold();
@@ -55,18 +71,15 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     shareLabel.Fill(30, 0, 30, 8);
     Localized(shareLabel, parts.texts, "achievementShare", 44, palette::kText).Bold();
 
-    // Confirming disables the confirm button and nothing in the code enables it again, so
-    // every entrance does.
-    engine::Button* again = &confirm.Get<engine::Button>();
     auto& clips = screen.Add<engine::Animation>();
-    clips.AddClip(Clip("AchievementGotten", 0.4f)
-                      .Position("", Curve<Vec2>{{0.0f, kAway}, {0.35f, {0, 0}, Ease::Out}})
-                      .Alpha("NotificationAchievementIndicator", Curve<float>{{0.0f, 1.0f}})
-                      .Scale("NotificationAchievementIndicator", Curve<Vec2>{{0.0f, {1, 1}}})
-                      .Scale("NotificationAchievement", Curve<Vec2>{{0.0f, {0.8f, 0.8f}},
-                                                                    {0.2f, {0.8f, 0.8f}},
-                                                                    {0.4f, {1, 1}, Ease::BackOut}})
-                      .Event(0.4f, [again] { again->SetInteractable(true); }));
+    clips.AddClip(
+        Clip("AchievementGotten", 0.4f)
+            .Position("", Curve<Vec2>{{0.0f, kAway}, {0.35f, {0, 0}, Ease::Out}})
+            .Alpha("NotificationAchievementIndicator", Curve<float>{{0.0f, 1.0f}})
+            .Scale("NotificationAchievementIndicator", Curve<Vec2>{{0.0f, {1, 1}}})
+            .Scale("NotificationAchievement",
+                   Curve<Vec2>{
+                       {0.0f, {0.8f, 0.8f}}, {0.2f, {0.8f, 0.8f}}, {0.4f, {1, 1}, Ease::BackOut}}));
     clips.AddClip(Clip("AchievementScreenFade", 0.3f)
                       .Position("", Curve<Vec2>{{0.0f, {0, 0}}, {0.3f, kAway, Ease::InOut}}));
 }

@@ -21,8 +21,11 @@ void BuildMenu(Parts& parts, ui::Node& canvas);
 void BuildHelpScreen(Parts& parts, ui::Node& canvas);
 void BuildAchievementsScreen(Parts& parts, ui::Node& canvas);
 // One achievement card: icon, title, description and completion mark, in that child order.
+// A listed card is an `Achievement` with the locked and earned looks; the notification's is not.
 ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string name, int index,
-                         float x, float y, float width);
+                         float x, float y, float width, bool listed);
+// The picture of achievement `index`.
+std::string AchievementIcon(int index);
 
 // The request for a store rating shown on later starts.
 void BuildRateMessage(Parts& parts, ui::Node& canvas);

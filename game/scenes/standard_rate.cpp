@@ -32,7 +32,7 @@ void BuildRateMessage(Parts& parts, ui::Node& canvas) {
 
     // Coral in both themes, like the evolve button: the answer the card hopes for.
     ui::Node now = Pill(card, "RateNowButton", kPad, 496, kWidth - 2 * kPad, kButton);
-    now.Image("sprites/ui/pill_button.svg", palette::kCoral).Tag("PersistentButton");
+    now.Image("sprites/ui/pill_button.svg", palette::kCoralButton).Tag("PersistentButton");
     ui::Node nowLabel = now.Child("Label");
     nowLabel.Fill(30, 0, 30, 8);
     Localized(nowLabel, parts.texts, "rateNow", 44, palette::kWhite).Bold();

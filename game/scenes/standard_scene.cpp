@@ -131,8 +131,7 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
         .Pos(0, kFieldCentre)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
         .Outline({0.0f, 0.0f, 0.0f, 0.129f}, {2, -2})
-        .InputField(parts.texts["waitPlaceholder"], 52, palette::kText,
-                    {0.227f, 0.204f, 0.251f, 0.45f})
+        .InputField(parts.texts["waitPlaceholder"], 52, palette::kText, palette::kSoftText)
         .CharacterLimit(9)
         .OnEndEdit([&uic](const std::string&) { uic.EnterWaitDays(); });
     ui::Node(*field.object().GetChild(0)).Add<Localize>("waitPlaceholder");
@@ -152,7 +151,7 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
     button.Anchor(ui::anchor::Bottom)
         .Size(600, 180)
         .Pos(0, kEvolveCentre)
-        .Image("sprites/ui/pill_button.svg", palette::kCoral)
+        .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
         .Tag("PersistentButton");
     ButtonScript& script = button.Add<ButtonScript>();
     button.Button([&script] { script.UpgradeThing(); });

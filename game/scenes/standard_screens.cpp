@@ -1,6 +1,13 @@
+#include <array>
+
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/achievements/achievement.h"
+#include "game/achievements/achievement_controller.h"
+#include "game/achievements/achievement_look.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
@@ -27,6 +34,7 @@ constexpr Vec2 kClosed{1100.0f, 0.0f};
 constexpr float kCardHeight = 170.0f;
 // Not yet earned: a faint mark, which the achievements tint when earned.
 constexpr Color kMarkOpen{1.0f, 1.0f, 1.0f, 0.3f};
+constexpr float kCounterWidth = 220.0f;
 
 // A full screen in the background colour that slides in from the right. Its children, in
 // the order the themes address them: title, close button, divider, then the scroll view
@@ -59,33 +67,104 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
     return scroll;
 }
 
+// Each achievement's picture, by family: the kind it asks to tap or complete, a dot for dot
+// records, a calendar for streaks, the moon for the theme, and so on.
+constexpr std::array<const char*, kAchievements> kIcons{{
+    "first",
+    "complete_heart",
+    "complete_butterfly",
+    "complete_kimon",
+    "complete_flower",
+    "complete_egg",
+    "complete_cake",
+    "tap_heart",
+    "tap_butterfly",
+    "tap_flower",
+    "tap_kimon",
+    "tap_heart",
+    "tap_heart",
+    "moon",
+    "reset_all",
+    "wait",
+    "wait_complete",
+    "complete_heart",
+    "dots",
+    "tap_egg",
+    "tap_butterfly",
+    "tap_kimon",
+    "dots",
+    "tap_heart",
+    "complete_kimon",
+    "dark_heart",
+    "tap_flower",
+    "dots",
+    "complete_flower",
+    "complete_egg",
+    "complete_cake",
+    "tap_cake",
+    "tap_butterfly",
+    "tap_kimon",
+    "complete_heart",
+    "complete_butterfly",
+    "tap_egg",
+    "complete_heart",
+    "complete_kimon",
+    "tap_cake",
+    "tap_egg",
+    "tap_flower",
+    "dots",
+    "streak",
+    "tap_cake",
+    "tap_flower",
+    "dots",
+    "streak",
+    "reset_thing",
+    "share",
+}};
+
 }  // namespace
 
+std::string AchievementIcon(int index) {
+    return std::string("sprites/achievements/") + kIcons.at(static_cast<std::size_t>(index)) +
+           ".svg";
+}
+
 ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string name, int index,
-                         float x, float y, float width) {
+                         float x, float y, float width, bool listed) {
     const std::string key = "achievement" + std::to_string(index);
     ui::Node card = At(parent, std::move(name), x, y, width, kCardHeight);
-    // A plain face: the card sprite's rounded corners go out of shape at this width. The
-    // themes paint it, so it is the card's own image.
-    card.Image(palette::kWhite);
-    At(card, "Icon", 24, 25, 120, 120).Image("sprites/ui/trophy.svg").PreserveAspect();
-    const float textWidth = width - 168 - 140;
-    ui::Node title = At(card, "Title", 168, 14, textWidth, 64);
+    // The themes paint the card's own image: white or black, its rounded corners kept by a
+    // picture drawn at the card's proportions.
+    card.Image("sprites/ui/achievement_card.svg", palette::kWhite);
+    ui::Node icon = At(card, "Icon", 22, 17, 136, 136);
+    icon.Image(AchievementIcon(index)).PreserveAspect();
+    const float textWidth = width - 176 - 136;
+    ui::Node title = At(card, "Title", 176, 12, textWidth, 64);
     Localized(title, parts.texts, key + "Title", 40, palette::kText, TextAnchor::MiddleLeft).Bold();
-    ui::Node desc = At(card, "Desc", 168, 80, textWidth, 82);
+    ui::Node desc = At(card, "Desc", 176, 78, textWidth, 86);
     Localized(desc, parts.texts, key + "Desc", 34, palette::kSoftText, TextAnchor::UpperLeft);
-    ui::Node mark = At(card, "Check", width - 24 - 96, (kCardHeight - 96) / 2, 96, 96);
+    ui::Node mark = At(card, "Check", width - 20 - 100, (kCardHeight - 100) / 2, 100, 100);
     mark.Image("sprites/ui/check.svg", kMarkOpen).PreserveAspect();
     mark.Add<engine::Animation>().AddClip(
         Clip("AchievementComplete", 0.35f)
             .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
                                    {0.15f, {1.45f, 1.45f}, Ease::Out},
                                    {0.35f, {1, 1}, Ease::BackOut}}));
-    // A soft shadow under the lower edge, after the four children the achievements address.
-    for (int i = 1; i <= 2; ++i)
-        At(card, "Shadow", 0, kCardHeight, width, 3.0f * static_cast<float>(i))
-            .Image(palette::kShadow)
+    if (listed) {
+        // Locked: the icon veiled in the card's colour under a small lock, and no mark.
+        ui::Node veil = icon.Child("Veil");
+        veil.Fill(-4, -4, -4, -4)
+            .Image("sprites/ui/round_button.svg", palette::kWhite)
             .RaycastTarget(false);
+        ui::Node lock = At(icon, "Lock", 80, 80, 64, 64);
+        lock.Image("sprites/ui/lock.svg").PreserveAspect().RaycastTarget(false);
+        card.Add<Achievement>();
+        auto& look = card.Add<AchievementLook>();
+        look.card = &card.Get<engine::Image>();
+        look.veil = &veil.Get<engine::Image>();
+        look.lock = &lock.Get<engine::Image>();
+        look.mark = &mark.Get<engine::Image>();
+    }
     return card;
 }
 
@@ -109,10 +188,38 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     UIController& uic = parts.uic;
     ui::Node scroll = Screen(parts, canvas, "AchievementsScreen", "Achievements",
                              "achievementsTitle", [&uic] { uic.AchievementsScreenActive(false); });
+    // The title gives the header's right end to the count of earned achievements.
+    ui::Node screen(*scroll.object().parent());
+    ui::Node title(*screen.object().FindChild("AchievementsTitle"));
+    title.Size(kWidth - kCounterWidth - 24, 110);
+    title.Get<engine::Text>().alignment = TextAnchor::MiddleLeft;
+    ui::Node counter =
+        At(screen, "AchievementsCounter", 1080 - kMargin - kCounterWidth, 75, kCounterWidth, 80);
+    counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft);
+    ui::Node count = counter.Child("Count");
+    count.Fill(12, 0, 12, 6).Text("0 / 50", 40, palette::kText).Bold();
+    count.Add<AchievementProgress>().pill = &counter.Get<engine::Image>();
+
     ui::Node content =
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
-    for (int i = 0; i < kAchievements; ++i)
-        AchievementCard(parts, content, "Achievement" + std::to_string(i), i, 0, 0, kWidth);
+    auto& controller = ui::Node(canvas, "AchievementController").Add<AchievementController>();
+    for (int i = 0; i < kAchievements; ++i) {
+        ui::Node card = AchievementCard(parts, content, "Achievement" + std::to_string(i), i, 0, 0,
+                                        kWidth, true);
+        controller.achievements.emplace_back(&card.object());
+    }
+
+    // The full reset throws every achievement away, so it asks for a second press like the
+    // Thing's own reset.
+    ui::Node reset = Pill(content, "ResetAllButton", 0, 0, kWidth, 150);
+    auto& button = reset.Get<engine::Button>();
+    button.onClick.AddListener([&uic, &button] { uic.AreYouSureDialogue(button); });
+    constexpr float kLabelLeft = 136.0f;
+    ui::Node name = At(reset, "Name", kLabelLeft, 0, kWidth - kLabelLeft - 40, 73);
+    Localized(name, parts.texts, "resetAll", 40, palette::kText, TextAnchor::LowerLeft).Bold();
+    ui::Node details = At(reset, "Details", kLabelLeft, 77, kWidth - kLabelLeft - 40, 73);
+    Localized(details, parts.texts, "resetAllInfo", 32, palette::kSoftText, TextAnchor::UpperLeft);
+    IconDisc(reset, "ResetAllDisc", "ResetAllImg", 24, 31, 88, palette::kButterSoft, "icon_reset");
 }
 
 }  // namespace quillory::standard

@@ -381,3 +381,37 @@ TEST(QuilloryBinary, AFailingScriptExitsWithStatusOne) {
     EXPECT_NE(text.find("fail.qs:2:"), std::string::npos) << text;
     std::filesystem::remove_all(dir);
 }
+
+TEST(QuilloryBinary, ScreenshotsAfterRestartsDrawTheNewGame) {
+    // A restarted game can be built where the last one lived; its screenshots must not be drawn
+    // by the old game's renderer, whose cached pictures point at the old game's assets.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quillory-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // The pictures change between the starts (first stage, complete Thing, another kind), as
+    // in the sequence that drew with the old game's cache.
+    const char* starts[] = {
+        "set pref currentThing = \"heart\"\n",
+        "set pref firstTime = 1\nset pref n = 6.0\nset pref thingComplete = 1\nset pref days = "
+        "10\n",
+        "set pref currentThing = \"butterfly\"\nset pref firstTime = 0\nset pref n = 1.0\n"
+        "set pref thingComplete = 0\n",
+        "set pref currentThing = \"cake\"\n",
+    };
+    std::string script = "set pref darkmode = 1\nset pref rateMessageDismissed = 1\n";
+    for (int i = 0; i < 4; ++i)
+        script += std::string(starts[i]) +
+                  "restart\nwait 1.2\ntap-at 540 100\nwait 0.8\nscreenshot " +
+                  (dir / ("shot" + std::to_string(i) + ".png")).string() + "\n";
+    { std::ofstream(dir / "shots.qs") << script; }
+    const std::string command = std::string(QUILLORY_BINARY) + " --headless --save-dir " +
+                                dir.string() + " --size 270x480 --now 2027-03-01T09:00:00" +
+                                " --script " + (dir / "shots.qs").string() + " 2>" +
+                                (dir / "err.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::filesystem::exists(dir / ("shot" + std::to_string(i) + ".png"))) << i;
+    std::filesystem::remove_all(dir);
+}

@@ -115,6 +115,39 @@ TEST_F(CanvasDrawTest, ScrollViewportClipsWhatItsContentDraws) {
     EXPECT_FALSE(pixels.AnyBut(cream, 25, 101, 125, 200));  // rows below the viewport stay hidden
 }
 
+// A closed screen waits beside the canvas, its list in a scroll view: none of it is drawn,
+// and its rows are not drawn because their own clip says they are inside the view.
+TEST_F(CanvasDrawTest, AScreenBesideTheCanvasIssuesNoDrawCalls) {
+    Build([](ui::Node& canvas) {
+        auto screen = Box(canvas, "Closed", 1100, 0, 1080, 1920).Image(Color::White());
+        auto scroll = Box(screen, "Scroll", 100, 300, 880, 1200).ScrollRect(false, true);
+        auto content = scroll.Content().Vertical(10).ControlChildSize(true, false).FitContent();
+        for (int i = 0; i < 8; ++i)
+            ui::Node(content, "Row")
+                .Size(0, 100)
+                .Image(Color::Black())
+                .Child("Label")
+                .Fill()
+                .Text("row", 40);
+        Box(canvas, "Shown", 100, 100, 200, 100).Image(Color{1, 0, 0, 1});
+    });
+    Frame();
+    Recorder recorder;
+    app.Service<engine::RenderPasses>().Draw(recorder);
+    std::vector<std::string> drawn;
+    for (const auto& call : recorder.calls)
+        if (call.what != "push" && call.what != "pop") drawn.push_back(call.what);
+    EXPECT_EQ(drawn, std::vector<std::string>{"fill"});  // only the red box in sight
+    // Slid into sight, the rows draw again.
+    Get("Closed").GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 0});
+    Frame();
+    Recorder shown;
+    app.Service<engine::RenderPasses>().Draw(shown);
+    EXPECT_GT(std::count_if(shown.calls.begin(), shown.calls.end(),
+                            [](const Recorder::Call& c) { return c.what == "text"; }),
+              5);
+}
+
 TEST_F(CanvasDrawTest, TextStaysInsideItsRectangleUnlessItMayOverflow) {
     SetOutput(540, 960);
     engine::HeadlessDisplay display(app, 540, 960);

@@ -101,8 +101,10 @@ TEST_F(HostileSave, EachNumberOutsideItsKeysRangeIsBroughtBackWithOneWarning) {
         {"darkmode", -1, 0},
         {"darkModeSwitchedSinceEntering", INT_MIN, 0},
         {"appOpenedBefore", 9, 1},
-        {"daysInRow", -2, 0},
-        {"notificationDotHighScore", -1, 0},
+        // Brought to 0, then the start's streak counts at least 1 and the two dots waiting in
+        // this run are at once the dot record.
+        {"daysInRow", -2, 1},
+        {"notificationDotHighScore", -1, 2},
         {"timesCakePressed", -12, 0},
         {"timesEggCompleted", INT_MIN, 0},
         {"n", nan, 1.0f},

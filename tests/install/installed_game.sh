@@ -27,6 +27,8 @@ cat >"$work/first_start.qs" <<'SCRIPT'
 wait 1.2
 tap-at 540 960
 wait 0.5
+tap ConfirmAchievementButton
+wait 1.0
 expect event "warning: language file Languages/French is missing"
 expect text Button/0 = "Evolve"
 tap InputField

@@ -1,6 +1,9 @@
 #! --now 2027-03-01T09:00:00 --seed 9
 # The butterfly's three endings, played with taps: a bad flower, the ground, a good flower let
 # past. Each plays the score's "GameOver", clears the flowers and returns after 3 seconds.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 set pref currentThing = "butterfly"
 wait 1.3
 tap-at 540 960

@@ -1,5 +1,8 @@
 #! --now 2027-03-01T09:00:00 --seed 4
 # A good flower caught scores a point and is gone; the score shows on the label at once.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 set pref currentThing = "butterfly"
 wait 1.3
 tap-at 540 960

@@ -2,6 +2,9 @@
 # The cake search won: a tap on a transparent corner of the cake's picture does not count, a
 # tap on the cake does; its own button is switched off for the end, while the exit button
 # still leaves at once. This seed puts the cake on the first screen.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 set pref currentThing = "cake"
 wait 1.3
 tap-at 540 960

@@ -2,6 +2,11 @@
 # The cake search lost: when the 30 seconds are up the countdown stops at 0, the cake is
 # brought to the front and the field glides to it, so the player sees where it was; five
 # seconds later the main screen is back. This seed hides the cake below the first screen.
+# The first start's achievement and the dark theme's are earned already, so no notification
+# covers the main screen.
+set pref Achievement0 = 1
+set pref Achievement13 = 1
+restart
 set pref darkmode = 1
 set pref currentThing = "cake"
 wait 1.3

@@ -3,6 +3,9 @@
 wait 1.2
 tap-at 540 960
 wait 0.5
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 tap MenuButton
 wait 0.6
 tap CakeButton

@@ -3,6 +3,9 @@
 wait 1.2
 tap-at 540 960
 wait 0.6
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 expect active "Countdown until" = false
 tap InputField
 type 6

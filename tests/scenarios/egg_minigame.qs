@@ -2,6 +2,9 @@
 # The egg game: the stopwatch runs from the scene's start, not from the first tap; every tap
 # shows the next of the nineteen pictures, and the tap after the last one stops the watch and
 # ends the game three seconds later.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 set pref currentThing = "egg"
 wait 1.3
 tap-at 540 960

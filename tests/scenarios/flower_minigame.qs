@@ -2,6 +2,9 @@
 # The leaf game: the heart flips on every petal plucked, the first tap shows it, and the last
 # petal ends the game three seconds later. This seed picks the six-petal bluebell, its heart
 # hidden on the full picture.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 set pref currentThing = "flower"
 wait 1.3
 tap-at 540 960

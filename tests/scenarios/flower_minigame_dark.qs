@@ -1,6 +1,11 @@
 #! --now 2027-03-01T09:00:00 --seed 1
 # The leaf game in the dark theme: its empty heart is the one drawn for the dark grey, and the
 # exit button still leaves during the end.
+# The first start's achievement and the dark theme's are earned already, so no notification
+# covers the main screen.
+set pref Achievement0 = 1
+set pref Achievement13 = 1
+restart
 set pref darkmode = 1
 set pref currentThing = "flower"
 wait 1.3

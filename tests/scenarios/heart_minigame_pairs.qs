@@ -1,6 +1,9 @@
 #! --now 2027-03-01T09:00:00 --seed 14
 # The memory game played to its end by the last pair: a mismatch turns back after a second,
 # turning is locked while two cards wait, a found pair stays open and counts once.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 wait 1.3
 tap-at 540 960
 wait 0.6

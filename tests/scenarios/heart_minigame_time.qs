@@ -1,5 +1,8 @@
 #! --now 2027-03-01T09:00:00 --seed 14
 # The memory game ends by time; the back key leaves at once, also in the middle of the ending.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 wait 1.3
 tap-at 540 960
 wait 0.6

@@ -2,6 +2,9 @@
 # The kimon game played to its end: each tap drops a ball, a ball on the kimon scores once,
 # the last ball starts the ending, balls still falling can score during it, and five seconds
 # later the main screen is back.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 set pref currentThing = "kimon"
 wait 1.3
 tap-at 540 960

@@ -3,6 +3,9 @@
 wait 1.3
 tap-at 540 960
 wait 0.6
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 expect active QuoteScreen = false
 # The veil below the sheet and the menu button's cross both close the menu.
 tap MenuButton

@@ -1,6 +1,9 @@
 #! --now 2027-03-01T09:00:00 --seed 3
 # The exit button leaves a minigame at once, also while its ending plays, and the main screen
 # comes back without the quotation.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 set pref currentThing = "kimon"
 wait 1.3
 tap-at 540 960

@@ -1,6 +1,9 @@
 #! --now 2027-03-01T09:00:00 --seed 5
 # The menu's Play card loads the minigame of the current kind; the exit button and the back
 # key bring the main screen back, and only the app's first main scene shows the quotation.
+# The first start's achievement is earned already, so its notification stays away.
+set pref Achievement0 = 1
+restart
 expect active QuoteScreen = true
 wait 1.3
 tap-at 540 960

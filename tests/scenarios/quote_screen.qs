@@ -12,6 +12,9 @@ expect active QuoteScreen = true
 wait 0.3
 tap-at 540 960
 wait 0.6
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 expect active QuoteScreen = false
 expect active RateMessage = false
 expect pref appOpenedBefore = 1

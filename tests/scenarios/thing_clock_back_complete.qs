@@ -6,6 +6,9 @@ restart
 wait 1.2
 tap-at 540 960
 wait 0.5
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 tap InputField
 type 4
 key enter

@@ -1,8 +1,15 @@
 #! --now 2027-03-01T09:00:00 --seed 4
 # Thirteen days for the eight hearts: only every other press moves the Thing on.
+# The dot records are earned already, so no notification covers the evolve button.
+set pref Achievement18 = 1
+set pref Achievement22 = 1
+restart
 wait 1.2
 tap-at 540 960
 wait 0.5
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 tap InputField
 type 13
 key enter

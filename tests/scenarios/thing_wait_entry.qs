@@ -4,6 +4,9 @@
 wait 1.2
 tap-at 540 960
 wait 0.5
+# The first start's achievement, confirmed.
+tap ConfirmAchievementButton
+wait 1.0
 tap InputField
 # Letters do nothing visible at all, and store nothing.
 type abc

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace quillory {
+
+class AchievementController;
+
+// How an entry of the achievements list reads at a glance: while locked its icon is veiled in
+// the card's own colour under a small lock and it has no mark; once earned the icon shows in
+// full colour with the solid mark. Follows the entry's tag, so it needs no calls.
+class AchievementLook : public engine::Component {
+public:
+    engine::Ref<engine::Image> card;  // set in the scene
+    engine::Ref<engine::Image> veil;  // set in the scene
+    engine::Ref<engine::Image> lock;  // set in the scene
+    engine::Ref<engine::Image> mark;  // set in the scene
+
+    void Update() override;
+
+private:
+    int earned_ = -1;
+};
+
+// "12 / 50" on the achievements screen's header, on a pill that stays behind the label in
+// both themes: its bright colour under dark text, black under the dark theme's white.
+class AchievementProgress : public engine::Component {
+public:
+    engine::Ref<engine::Image> pill;  // set in the scene
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Ref<AchievementController> achievements_;
+    engine::Ref<engine::Text> label_;
+    int shown_ = -1;
+    bool lightText_ = false;
+    std::optional<engine::Color> brightPill_;
+};
+
+}  // namespace quillory
