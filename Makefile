@@ -26,10 +26,11 @@ test-fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
 
+# The game against the bare-SDL floor as one table; bench/run.sh prints every program's medians.
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	bash bench/run.sh build/release
+	python3 bench/table.py build/release
 
 # The Debian package of a release build: build/release/quillory_<version>_<arch>.deb
 package: deps

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   tzdata
   desktop-file-utils appstream dpkg-dev
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,10 +5,82 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 namespace engine {
 
 namespace {
+
+// SDL_mixer and the codecs it pulls in (a dozen libraries) are loaded when the first sound
+// plays, not when the game starts: nothing sounds before the first tap, and the dynamic loader
+// is most of the start-up. Only the functions below are used; the header gives their types.
+struct Mixer {
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+};
+
+#ifndef __EMSCRIPTEN__
+// The library's soname of the SDL_mixer the game was built with.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+#endif
+
+// The loaded mixer, or null with `error` said; loaded once per process and never unloaded.
+const Mixer* LoadMixer(std::string& error) {
+    static Mixer mixer;
+    static bool tried = false;
+    static std::string failure;
+    if (!tried) {
+        tried = true;
+#ifdef __EMSCRIPTEN__
+        // A browser build has the mixer linked in: there is no library to open.
+        mixer = {&Mix_OpenAudioDevice,  &Mix_QuerySpec, &Mix_CloseAudio,       &Mix_LoadWAV_RW,
+                 &Mix_QuickLoad_RAW,    &Mix_FreeChunk, &Mix_AllocateChannels, &Mix_Volume,
+                 &Mix_PlayChannelTimed, &Mix_Playing,   &Mix_HaltChannel};
+#else
+        void* library = SDL_LoadObject(kMixerLibrary);
+        if (!library) {
+            failure = SDL_GetError();
+        } else {
+            bool all = true;
+            auto take = [&](auto& slot, const char* name) {
+                slot = reinterpret_cast<std::remove_reference_t<decltype(slot)> >(
+                    SDL_LoadFunction(library, name));
+                if (!slot && all) {
+                    all = false;
+                    failure = std::string(kMixerLibrary) + " has no " + name;
+                }
+            };
+            take(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
+            take(mixer.QuerySpec, "Mix_QuerySpec");
+            take(mixer.CloseAudio, "Mix_CloseAudio");
+            take(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+            take(mixer.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+            take(mixer.FreeChunk, "Mix_FreeChunk");
+            take(mixer.AllocateChannels, "Mix_AllocateChannels");
+            take(mixer.Volume, "Mix_Volume");
+            take(mixer.PlayChannelTimed, "Mix_PlayChannelTimed");
+            take(mixer.Playing, "Mix_Playing");
+            take(mixer.HaltChannel, "Mix_HaltChannel");
+            if (!all) SDL_UnloadObject(library);
+        }
+#endif
+    }
+    if (!failure.empty()) {
+        error = failure;
+        return nullptr;
+    }
+    return &mixer;
+}
 
 int MixVolume(float volume) {
     return static_cast<int>(
@@ -20,11 +92,11 @@ class SdlAudioOutput;
 // A chunk of the mixer's; it keeps the mixer open while it lives.
 class SdlSound : public Sound {
 public:
-    SdlSound(Mix_Chunk* chunk, std::shared_ptr<const SdlAudioOutput> output,
+    SdlSound(const Mixer& mix, Mix_Chunk* chunk, std::shared_ptr<const SdlAudioOutput> output,
              std::vector<std::int16_t> owned = {})
-        : chunk_(chunk), owned_(std::move(owned)), output_(std::move(output)) {}
+        : mix_(mix), chunk_(chunk), owned_(std::move(owned)), output_(std::move(output)) {}
     // Freeing a chunk stops the channels playing it.
-    ~SdlSound() override { Mix_FreeChunk(chunk_); }
+    ~SdlSound() override { mix_.FreeChunk(chunk_); }
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
@@ -35,6 +107,7 @@ public:
     Mix_Chunk* chunk() const { return chunk_; }
 
 private:
+    const Mixer& mix_;
     Mix_Chunk* chunk_;
     std::vector<std::int16_t> owned_;  // the samples of a chunk made from the game's own
     std::shared_ptr<const SdlAudioOutput> output_;
@@ -44,7 +117,7 @@ class SdlAudioOutput : public AudioOutput, public std::enable_shared_from_this<S
 public:
     ~SdlAudioOutput() override {
         if (!open_) return;
-        Mix_CloseAudio();
+        mix_->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -70,13 +143,15 @@ public:
 
     bool Open(std::string& error) override {
         if (open_) return true;
+        mix_ = LoadMixer(error);
+        if (!mix_) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
             return false;
         }
         // The format stays 16-bit so that pitched copies can be made sample by sample; SDL
         // converts for devices that want another.
-        if (Mix_OpenAudioDevice(
+        if (mix_->OpenAudioDevice(
                 44100, AUDIO_S16SYS, 2, 1024, nullptr,
                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
             error = Mix_GetError();
@@ -85,7 +160,7 @@ public:
         }
         int frequency = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels_);
+        mix_->QuerySpec(&frequency, &format, &channels_);
         open_ = true;
         return true;
     }
@@ -95,23 +170,29 @@ public:
     std::shared_ptr<Sound> Decode(const std::vector<std::uint8_t>& wav,
                                   std::string& error) override {
         SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!open_) {
+            if (rw) SDL_RWclose(rw);
+            error = "the sound output is not open";
+            return nullptr;
+        }
+        Mix_Chunk* chunk = rw ? mix_->LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) {
             error = Mix_GetError();
             return nullptr;
         }
-        return std::make_shared<SdlSound>(chunk, shared_from_this());
+        return std::make_shared<SdlSound>(*mix_, chunk, shared_from_this());
     }
 
     std::shared_ptr<Sound> FromSamples(std::vector<std::int16_t> samples) override {
+        if (!open_) return nullptr;
         Mix_Chunk* chunk =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
-                              static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+            mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
         if (!chunk) return nullptr;
-        return std::make_shared<SdlSound>(chunk, shared_from_this(), std::move(samples));
+        return std::make_shared<SdlSound>(*mix_, chunk, shared_from_this(), std::move(samples));
     }
 
-    int AllocateChannels(int count) override { return Mix_AllocateChannels(count); }
+    int AllocateChannels(int count) override { return open_ ? mix_->AllocateChannels(count) : 0; }
 
     bool Play(int channel, const std::shared_ptr<Sound>& sound, float volume, bool loop,
               std::string& error) override {
@@ -120,19 +201,28 @@ public:
             error = "not a sound of this output";
             return false;
         }
-        Mix_Volume(channel, MixVolume(volume));
-        if (Mix_PlayChannel(channel, sdl->chunk(), loop ? -1 : 0) < 0) {
+        if (!open_) {
+            error = "the sound output is not open";
+            return false;
+        }
+        mix_->Volume(channel, MixVolume(volume));
+        if (mix_->PlayChannelTimed(channel, sdl->chunk(), loop ? -1 : 0, -1) < 0) {
             error = Mix_GetError();
             return false;
         }
         return true;
     }
 
-    bool Playing(int channel) const override { return Mix_Playing(channel) != 0; }
-    void Halt(int channel) override { Mix_HaltChannel(channel); }
-    void SetVolume(int channel, float volume) override { Mix_Volume(channel, MixVolume(volume)); }
+    bool Playing(int channel) const override { return open_ && mix_->Playing(channel) != 0; }
+    void Halt(int channel) override {
+        if (open_) mix_->HaltChannel(channel);
+    }
+    void SetVolume(int channel, float volume) override {
+        if (open_) mix_->Volume(channel, MixVolume(volume));
+    }
 
 private:
+    const Mixer* mix_ = nullptr;
     bool open_ = false;
     int channels_ = 2;
 };

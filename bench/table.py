@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""The game against the bare-SDL floor, side by side, from one run of the benchmark programs.
+
+    bench/table.py [BUILD]        (default build/release; `make bench` runs it)
+
+Every row comes from one program that measures the game and its floor in turns, so the
+machine's noise falls on both; the figures are medians of repetitions, the ratio is the game's
+over the floor's from the same run. Prints a Markdown table.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+REPS = os.environ.get("BENCH_REPETITIONS", "5")
+
+
+def run(program, args, env_extra):
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    env.update(env_extra)
+    cmd = [os.path.join(BUILD, "bench", program), *args, "--benchmark_format=json",
+           "--benchmark_repetitions=" + REPS, "--benchmark_report_aggregates_only=true"]
+    out = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         text=True, check=False)
+    try:
+        results = json.loads(out.stdout)["benchmarks"]
+    except (ValueError, KeyError):
+        return {}
+    medians = {}
+    for b in results:
+        if b.get("error_occurred"):
+            continue
+        if b.get("aggregate_name", "median") == "median":
+            medians[b["run_name"]] = b
+    return medians
+
+
+def first(medians, prefix):
+    for name, b in medians.items():
+        if name.startswith(prefix):
+            return b
+    return None
+
+
+rows = []
+
+
+def row(what, game, floor, unit, budget=""):
+    if game is None:
+        rows.append((what, "—", "—", "—", budget + " (not measured here)"))
+        return
+    ratio = "%.2f×" % (game / floor) if floor else "—"
+    fmt = (lambda v: "%.3g" % v) if unit != "%" else (lambda v: "%.1f" % v)
+    rows.append((what, fmt(game) + " " + unit, (fmt(floor) + " " + unit) if floor else "—",
+                 ratio, budget))
+
+
+save = tempfile.mkdtemp(prefix="quillory-bench-")
+# The floors of start-up draw the game's quote screen as one picture made beforehand.
+picture = os.path.join(save, "first_frame.png")
+script = os.path.join(save, "first_frame.txt")
+with open(script, "w") as f:
+    f.write("frames 60\nscreenshot " + picture + "\n")
+subprocess.run([os.path.join(BUILD, "quillory"), "--headless", "--script", script],
+               env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"),
+               stdout=subprocess.DEVNULL, check=True)
+game_args = ["--game=" + os.path.join(BUILD, "quillory"), "--game-arg=--first-frame-exit",
+             "--game-arg=--save-dir", "--game-arg=" + save, "--bare-picture=" + picture]
+for label, env in (("software", {"SDL_VIDEODRIVER": "dummy"}),
+                   ("OpenGL", {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "opengl"})):
+    b = first(run("startup_bench", game_args, env), "StartToFirstFrame")
+    if b is None:
+        row("start to first frame, " + label, None, None, "ms", "≤ 1.3×")
+        row("resident memory at first frame, " + label, None, None, "MiB", "≤ 1.3×")
+        continue
+    row("start to first frame, " + label, b["game_ms"], b["bare_ms"], "ms", "≤ 1.3×")
+    row("resident memory at first frame, " + label, b["game_rss_MiB"], b["bare_rss_MiB"], "MiB",
+        "≤ 1.3×")
+
+draw = run("draw_bench", ["--benchmark_filter=main_screen"], {"SDL_VIDEODRIVER": "offscreen"})
+for label, prefix in (("software", "BM_Software/main_screen"), ("OpenGL", "BM_OpenGL/main_screen")):
+    b = first(draw, prefix)
+    row("main-screen frame drawn, 1080×1920, " + label, b and b["engine_ms"],
+        b and b["bare_ms"], "ms", "≤ 1.3×")
+
+idle = run("idle_bench", [], {"SDL_VIDEODRIVER": "offscreen"})
+game, bare = first(idle, "BM_IdleGame"), first(idle, "BM_IdleBareSdl")
+row("idle CPU on the main screen, of one core", game and game["cpu_percent"],
+    bare and bare["cpu_percent"], "%", "≤ 3 %")
+row("frames drawn per idle second", game and game["frames_per_s"], None, "", "≤ 2")
+
+memory = run("memory_bench", [], {"SDL_VIDEODRIVER": "dummy"})
+b = first(memory, "BM_TenMinutesOfCountdown")
+row("resident memory after 10 min of countdown (vs after 1 min)", b and b["rss_10min_mib"],
+    b and b["rss_1min_mib"], "MiB", "flat")
+
+scene = run("scene_bench", ["--benchmark_filter=BM_MainSceneFrame$"], {"SDL_VIDEODRIVER": "dummy"})
+b = first(scene, "BM_MainSceneFrame")
+row("logic of one main-screen frame", b and b["real_time"] / 1000.0, None, "ms", "< 0.05 ms")
+
+print("| measured | game | floor | ratio | budget |")
+print("|---|---|---|---|---|")
+for r in rows:
+    print("| " + " | ".join(r) + " |")
