@@ -1,6 +1,8 @@
 #include "engine/desktop/desktop_backend.h"
 
+#ifndef __EMSCRIPTEN__
 #include <gio/gio.h>
+#endif
 
 #include "engine/core/app.h"
 #include "engine/platform/language_names.h"
@@ -9,6 +11,12 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// A browser build has its own backend (engine/web), which asks the page.
+std::optional<bool> ReadReducedMotion() {
+    return std::nullopt;
+}
+#else
 // GNOME and the desktops that share its settings keep "enable-animations" in the interface
 // schema; a desktop without that schema has no setting the game can read.
 std::optional<bool> ReadReducedMotion() {
@@ -26,6 +34,7 @@ std::optional<bool> ReadReducedMotion() {
     g_settings_schema_unref(schema);
     return reduced;
 }
+#endif
 
 }  // namespace
 

@@ -84,6 +84,12 @@ std::string WebBackend::DeviceLanguage() const {
     return name;
 }
 
+std::optional<bool> WebBackend::SystemReducedMotion() const {
+    return emscripten_run_script_int(
+               "(window.matchMedia && "
+               "window.matchMedia('(prefers-reduced-motion: reduce)').matches) ? 1 : 0") != 0;
+}
+
 void WebBackend::OpenUrl(const std::string& url) {
     // window.open with "noopener": the opened page gets no handle on the game's.
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());

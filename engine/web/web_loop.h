@@ -33,6 +33,8 @@ public:
     void MoveToBackground() override;
     // A page cannot close its tab; the loop stops drawing.
     void Quit() override {}
+    // The page's `prefers-reduced-motion`, which follows the phone's own setting.
+    std::optional<bool> SystemReducedMotion() const override;
 
 private:
     App& app_;

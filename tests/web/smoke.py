@@ -230,7 +230,12 @@ def main():
                       browser.evaluate("!!(Module.SDL2 && Module.SDL2.audioContext && "
                                        "Module.SDL2.audioContext.state === 'running')"))
                 browser.tap(float(point[0]), float(point[1]))
-                time.sleep(0.2)
+                # The page focuses its text field a frame after the tap; on a busy machine that
+                # frame can come late, and keys sent before it go nowhere.
+                for _ in range(30):
+                    time.sleep(0.1)
+                    if browser.evaluate("document.activeElement.tagName") == "INPUT":
+                        break
                 browser.key("Backspace", "Backspace", 8)
                 browser.type("8")
                 browser.key("Enter", "Enter", 13)
