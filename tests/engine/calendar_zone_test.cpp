@@ -11,6 +11,7 @@
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
 #include "tests/engine/calendar_test_print.h"
+#include "tests/scoped_zone.h"
 
 namespace engine {
 namespace {
@@ -18,28 +19,6 @@ namespace {
 constexpr int64_t kMinute = 60'000;
 constexpr int64_t kHour = 60 * kMinute;
 
-// Puts the process in a time zone for one test and restores the previous one afterwards.
-class ScopedZone {
-public:
-    explicit ScopedZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ScopedZone(const ScopedZone&) = delete;
-    ScopedZone& operator=(const ScopedZone&) = delete;
-    ~ScopedZone() {
-        if (old_) {
-            ::setenv("TZ", old_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 LocalDateTime At(const char* text) {
     const std::optional<LocalDateTime> time = ParseDateTime(text);

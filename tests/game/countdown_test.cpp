@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/mainscreen/ui_controller.h"
 #include "tests/game/game_fixture.h"
-#include "tests/game/scoped_zone.h"
+#include "tests/scoped_zone.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/calendar/date_text.h"
 #include "engine/calendar/local_time.h"
 #include "tests/game/game_fixture.h"
-#include "tests/game/scoped_zone.h"
+#include "tests/scoped_zone.h"
 
 namespace {
 
