@@ -83,8 +83,10 @@ void ThingLongPress::OnLongPress() {
     const auto finish = engine::ParseDate(store.GetString(keys::kFinishDate));
     if (days == 0 || !finish) {
         // An unreadable finish date never follows an accepted entry; it reads as no run.
-        daysLeft->text = "-";
-        percentage->text = "-";
+        // Assigned as strings: g++ 12 at -O3 misreads a two-character literal's copy here
+        // (a false -Wrestrict).
+        daysLeft->text = std::string("-");
+        percentage->text = std::string("-");
     } else {
         const RunProgress progress = ProgressOf(days, *finish, a.clock().Today());
         daysLeft->text = std::to_string(progress.left);
