@@ -38,6 +38,10 @@ void RecordingNotifications::ClearAll() {
     app_.events().Add("notify clear");
 }
 
+void RecordingNotifications::AskPermission() {
+    app_.events().Add("notify permission");
+}
+
 bool RecordingNotifications::TapAction(std::int32_t id, const std::string& identifier) {
     for (const Pending& p : pending_) {
         if (p.notification.id != id) continue;

@@ -47,6 +47,9 @@ public:
     virtual void Cancel(std::int32_t id) = 0;
     // The app's notifications that are shown are taken off the device's list.
     virtual void ClearAll() = 0;
+    // Asks the player for leave to show notifications, where the device asks (a browser);
+    // elsewhere leave is given with the app.
+    virtual void AskPermission() {}
 };
 
 // Shows nothing: every request becomes a line of the app's event log
@@ -54,6 +57,7 @@ public:
 //   notify repeating id=1 delay_ms=5000 interval_ms=60000 title="..." message="..."
 //   notify cancel id=1
 //   notify clear
+//   notify permission
 // and keeps what is pending, so a test can see it and tap its actions.
 class RecordingNotifications : public NotificationBackend {
 public:
@@ -64,6 +68,8 @@ public:
                            std::int64_t intervalMs) override;
     void Cancel(std::int32_t id) override;
     void ClearAll() override;
+    // Logged as "notify permission".
+    void AskPermission() override;
 
     struct Pending {
         LocalNotification notification;
@@ -99,6 +105,7 @@ public:
     }
     void Cancel(std::int32_t id) { backend_->Cancel(id); }
     void ClearAll() { backend_->ClearAll(); }
+    void AskPermission() { backend_->AskPermission(); }
 
 private:
     App& app_;

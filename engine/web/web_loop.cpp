@@ -18,6 +18,7 @@
 #include "engine/platform/language_names.h"
 #include "engine/platform/text.h"
 #include "engine/store/store.h"
+#include "engine/web/web_notifications.h"
 
 namespace engine {
 
@@ -262,6 +263,7 @@ void UseWebServices(App& app) {
     app.Service<Assets>().SetImageDecoder(std::make_unique<SdlImageDecoder>());
     app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
     app.Service<Audio>().SetOutput(MakeSdlAudioOutput());
+    app.Service<Notifications>().SetBackend(std::make_unique<WebNotifications>());
 }
 
 void MountPersistentFolder(const std::string& dir, std::function<void()> done) {

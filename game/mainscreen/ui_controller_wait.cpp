@@ -1,6 +1,7 @@
 #include "engine/anim/animation.h"
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
+#include "engine/platform/notifications.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,9 @@ void UIController::EnterWaitDays() {
             btn->SetInteractable(true);
             inputField->gameObject().SetActive(false);
             store.SetInt(keys::kDarkModeSwitchedSinceEntering, 0);
+            // The moment the reminder starts to matter: where the device asks the player
+            // before it shows one (a browser), it asks now, after the player's own tap.
+            app().Service<engine::Notifications>().AskPermission();
         }
         CountdownActive(true);
     } catch (const std::exception&) {
