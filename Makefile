@@ -35,7 +35,7 @@ bench: deps
 # The Debian package of a release build: build/release/quillory_<version>_<arch>.deb
 package: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target quillory quillory_assets quillory_icons
+	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
 
 format:
