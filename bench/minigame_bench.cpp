@@ -1,17 +1,23 @@
 // One frame of each minigame's logic and physics (everything but drawing), in steady play:
 // the heart's board with two cards turning, the butterfly among drifting flowers, the kimon
-// with balls falling.
+// with balls falling, petals falling and the heart flipping, the egg pulsing under quick taps,
+// the cake search's countdown over its strewn field.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
+#include "engine/ui/image.h"
 #include "game/headless_start.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
 #include "game/minigames/butterfly/flower.h"
+#include "game/minigames/cake/cake_minigame.h"
+#include "game/minigames/egg/egg_minigame.h"
+#include "game/minigames/flower/flower_minigame.h"
 #include "game/minigames/heart/card.h"
 #include "game/minigames/heart/heart_minigame.h"
 #include "game/minigames/kimon/kimon_minigame.h"
@@ -101,9 +107,47 @@ void BM_KimonMinigameFrame(benchmark::State& state) {
     }
 }
 
+void BM_FlowerMinigameFrame(benchmark::State& state) {
+    Game game("Flower Minigame");
+    auto* flower = game.app().Find("Flower");
+    auto* heart = game.app().FindObjectOfType<quillory::FlowerMinigame>()->heart.get();
+    // Two petals pulled again and again before they drop away, the heart beating over them.
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 60 == 0) {
+            for (std::size_t i = 0; i < 2; ++i)
+                flower->GetChild(i)->GetComponent<engine::Animator>()->Play("Leaf");
+            heart->gameObject().GetComponent<engine::Animator>()->Play("HeartFadeIn");
+        }
+        game.session->Frame();
+    }
+}
+
+void BM_EggMinigameFrame(benchmark::State& state) {
+    Game game("Egg Minigame");
+    auto* egg = game.app().FindObjectOfType<quillory::EggMinigame>();
+    // A series that never runs out, tapped about twelve times a second.
+    egg->eggSprites.resize(1u << 20, egg->eggSprites[0]);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 5 == 0) egg->IncreaseEgg();
+        game.session->Frame();
+    }
+}
+
+void BM_CakeMinigameFrame(benchmark::State& state) {
+    Game game("Cake Minigame");
+    auto* cake = game.app().FindObjectOfType<quillory::CakeMinigame>();
+    cake->time = 1e9f;  // the countdown never runs out
+    for (auto _ : state) game.session->Frame();
+}
+
 }  // namespace
 
 BENCHMARK(BM_HeartMinigameFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ButterflyMinigameFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KimonMinigameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlowerMinigameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EggMinigameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CakeMinigameFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

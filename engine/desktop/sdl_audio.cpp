@@ -127,17 +127,17 @@ public:
             error = SDL_GetError();
             return std::nullopt;
         }
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &bytes)) {
+        if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &bytes)) {
             error = SDL_GetError();
             return std::nullopt;
         }
         SDL_FreeWAV(buffer);
-        const double bytesPerSecond = static_cast<double>(spec.freq) *
-                                      static_cast<double>(spec.channels) *
-                                      static_cast<double>(SDL_AUDIO_BITSIZE(spec.format) / 8);
+        const double bytesPerSecond = static_cast<double>(format.freq) *
+                                      static_cast<double>(format.channels) *
+                                      static_cast<double>(SDL_AUDIO_BITSIZE(format.format) / 8);
         return bytesPerSecond > 0.0 ? static_cast<float>(bytes / bytesPerSecond) : 0.0f;
     }
 
