@@ -185,14 +185,7 @@ void DesktopLoop::SetBackground(bool background) {
 }
 
 void DesktopLoop::SyncTextInput() {
-    const bool wanted = input_.textInputActive();
-    if (wanted == textInput_) return;
-    textInput_ = wanted;
-    if (wanted) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
+    FollowTextInput(input_, textInput_);
 }
 
 float DesktopLoop::TakeFrameTime() {

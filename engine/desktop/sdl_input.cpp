@@ -110,4 +110,16 @@ bool FeedInputEvent(Input& input, const SDL_Event& event, const PixelMapping& ma
     }
 }
 
+bool FollowTextInput(const Input& input, bool& active) {
+    const bool wanted = input.textInputActive();
+    if (wanted == active) return false;
+    active = wanted;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    return true;
+}
+
 }  // namespace engine

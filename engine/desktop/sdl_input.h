@@ -29,4 +29,8 @@ std::optional<Key> KeyForScancode(SDL_Scancode scancode);
 // the event was an input event.
 bool FeedInputEvent(Input& input, const SDL_Event& event, const PixelMapping& mapping);
 
+// Starts or stops SDL's typed-text events as the game's input fields want them (a phone shows
+// its keyboard for them); `active` is what was last asked for. True when it changed.
+bool FollowTextInput(const Input& input, bool& active);
+
 }  // namespace engine

@@ -206,20 +206,13 @@ void WebLoop::SetBackground(bool background) {
 }
 
 void WebLoop::SyncTextInput() {
-    const bool wanted = input_.textInputActive();
-    if (wanted == textInput_) return;
-    textInput_ = wanted;
-    if (wanted) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
+    if (!FollowTextInput(input_, textInput_)) return;
     // The page focuses its text field (the phone's keyboard opens) or lets it go.
     EM_ASM(
         {
             if (window.quilloryKeyboard) window.quilloryKeyboard($0 != 0);
         },
-        wanted ? 1 : 0);
+        textInput_ ? 1 : 0);
 }
 
 void WebLoop::SyncStorage() {
