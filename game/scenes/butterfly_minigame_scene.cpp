@@ -125,15 +125,7 @@ void BuildButterflyMinigame(engine::Scene& scene) {
     border.AddComponent<engine::BoxCollider2D>().SetSize({40.0f, 1.0f});
 
     engine::ui::Node counter = minigame::ScoreBadge(shell.canvas, "Counter", "0", 300.0f);
-    // The score comes down the screen and grows: the result of the round.
-    auto& states = counter.Add<engine::Animator>();
-    states.AddState("Playing", Clip("Playing", 0.01f));
-    const Vec2 top = counter.rect().anchoredPosition();
-    states.AddState(
-        "GameOver",
-        Clip("GameOver", 0.6f)
-            .Position("", Curve<Vec2>{{0.0f, top}, {0.45f, {0, -760.0f}, Ease::Out}})
-            .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.6f, {1.8f, 1.8f}, Ease::BackOut}}));
+    minigame::AddScoreEnding(counter, "GameOver", -760.0f);
 
     auto& game = shell.canvas.Add<ButterflyMinigame>();
     game.rottenFlower = FlowerTemplate(app, "bad_flower.svg", "Bad Flower", 0.45f);

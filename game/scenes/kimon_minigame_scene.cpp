@@ -126,14 +126,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
     GameObject& kimon = BuildKimon(scene);
 
     ui::Node score = minigame::ScoreBadge(shell.canvas, "Score", "0", 300.0f);
-    auto& states = score.Add<engine::Animator>();
-    states.AddState("Playing", Clip("Playing", 0.01f));
-    const Vec2 top = score.rect().anchoredPosition();
-    states.AddState(
-        "Kimon GameOver",
-        Clip("Kimon GameOver", 0.6f)
-            .Position("", Curve<Vec2>{{0.0f, top}, {0.45f, {0, -700.0f}, Ease::Out}})
-            .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.6f, {1.8f, 1.8f}, Ease::BackOut}}));
+    minigame::AddScoreEnding(score, "Kimon GameOver", -700.0f);
 
     // The balls left, in the top-right corner: a ball and its count.
     ui::Node left(shell.canvas, "BallsBadge");

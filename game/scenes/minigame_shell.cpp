@@ -1,5 +1,6 @@
 #include "game/scenes/minigame_shell.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/text.h"
@@ -82,6 +83,19 @@ ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text, 
         .Bold();
     badge.Get<engine::Text>().raycastTarget = false;
     return badge;
+}
+
+void AddScoreEnding(ui::Node& badge, const std::string& endState, float endY) {
+    using engine::Clip;
+    using engine::Curve;
+    using engine::Ease;
+    auto& states = badge.Add<engine::Animator>();
+    states.AddState("Playing", Clip("Playing", 0.01f));
+    const Vec2 top = badge.rect().anchoredPosition();
+    states.AddState(
+        endState, Clip(endState, 0.6f)
+                      .Position("", Curve<Vec2>{{0.0f, top}, {0.45f, {0, endY}, Ease::Out}})
+                      .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.6f, {1.8f, 1.8f}, Ease::BackOut}}));
 }
 
 }  // namespace quillory::minigame

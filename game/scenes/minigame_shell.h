@@ -40,4 +40,8 @@ void RaiseExitButton(Shell& shell);
 ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text,
                     float width = 380.0f);
 
+// The badge's animator: "Playing" while the round goes on, and `endState` that brings the score
+// down the screen to `endY` (canvas units from the top anchor) and grows it: the round's result.
+void AddScoreEnding(ui::Node& badge, const std::string& endState, float endY);
+
 }  // namespace quillory::minigame
