@@ -4,12 +4,15 @@
 //   BM_MainSceneFrameBetweenDraws  each frame right after a whole frame drawn at 1080 x 1920,
 //                                  as the real loop runs (the drawing is not timed)
 // The counters: draw_calls, what the canvas asks of the renderer in one frame, and
-// unseen_calls, those of them that fall wholly outside the output.
+// unseen_calls, those of them that fall wholly outside the output; median_us, the median of
+// the timed frames (the time column is their mean, which a preempted frame pulls up).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/calendar/date_text.h"
 #include "engine/core/frame_view.h"
@@ -100,6 +103,7 @@ void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
     auto session = MidRun(dir, 1080, 1920);
     engine::HeadlessDisplay display(session->app(), 1080, 1920);
     CallCounter counter(display.sdlRenderer());
+    std::vector<double> times;
     for (auto _ : state) {
         counter.calls = 0;
         counter.unseen = 0;
@@ -107,7 +111,14 @@ void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         session->Frame();
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+    }
+    if (!times.empty()) {
+        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+        std::nth_element(times.begin(), middle, times.end());
+        state.counters["median_us"] = *middle * 1e6;
     }
     state.counters["draw_calls"] = counter.calls;
     state.counters["unseen_calls"] = counter.unseen;

@@ -28,8 +28,7 @@ App::App(Config config)
 App::~App() {
     if (active_) TearDownScene(*active_);
     TearDownScene(persistent_);
-    updateOrder_.clear();
-    lateUpdateOrder_.clear();
+    ClearCallOrder();
     active_.reset();
     persistent_.roots_.clear();
     serviceCache_.clear();
@@ -184,10 +183,18 @@ void App::RunStarts() {
     }
 }
 
-void App::RebuildCallOrder() {
-    callOrderStale_ = false;
+void App::ClearCallOrder() {
+    for (const auto& c : updateOrder_) c->updateSlot_ = -1;
+    for (const auto& c : lateUpdateOrder_) c->lateUpdateSlot_ = -1;
     updateOrder_.clear();
     lateUpdateOrder_.clear();
+    updateSlots_.clear();
+    lateUpdateSlots_.clear();
+}
+
+void App::RebuildCallOrder() {
+    callOrderStale_ = false;
+    ClearCallOrder();
     // Every started component, on inactive objects too: its own state says at call time
     // whether it runs, so an object switched back on during a pass is seen as a walk of the
     // tree would see it. One not started yet cannot run before its Start, which marks the
@@ -195,8 +202,16 @@ void App::RebuildCallOrder() {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         for (const auto& c : o.components_) {
             if (!c->started_) continue;
-            if (c->wantsUpdate_) updateOrder_.push_back(c);
-            if (c->wantsLateUpdate_) lateUpdateOrder_.push_back(c);
+            if (c->hasUpdate_) {
+                c->updateSlot_ = static_cast<int>(updateSlots_.size());
+                updateSlots_.push_back({c.get(), c->runsUpdate()});
+                updateOrder_.push_back(c);
+            }
+            if (c->hasLateUpdate_) {
+                c->lateUpdateSlot_ = static_cast<int>(lateUpdateSlots_.size());
+                lateUpdateSlots_.push_back({c.get(), c->runsLateUpdate()});
+                lateUpdateOrder_.push_back(c);
+            }
         }
         for (const auto& child : o.children_) walk(*child);
     };
@@ -206,15 +221,11 @@ void App::RebuildCallOrder() {
     }
 }
 
-void App::CallEach(const std::vector<std::shared_ptr<Component>>& list, void (Component::*call)(),
-                   bool Component::*wants) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].get();
-        if (!(c->*wants) || c->destroyed_) continue;
-        (c->*call)();
-        // The default per-frame call said it has no work: leave it out from now on.
-        if (!(c->*wants)) callOrderStale_ = true;
-    }
+void App::CallEach(const std::vector<CallSlot>& slots, void (Component::*call)()) {
+    // Nothing resizes the slots during a pass; a component switched on during it is called
+    // in it when it comes later in the order, as a walk of the tree would find it.
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].live) (slots[i].component->*call)();
 }
 
 void App::Frame(float dt) {
@@ -230,11 +241,11 @@ void App::Frame(float dt) {
     RunSystems(Phase::Input);
     if (callOrderStale_) RebuildCallOrder();
     // Nothing rebuilds a list during its pass: changes to the tree only mark it stale.
-    CallEach(updateOrder_, &Component::CallUpdate, &Component::wantsUpdate_);
+    CallEach(updateSlots_, &Component::CallUpdate);
     routines_.Resume();
     RunSystems(Phase::Animation);
     if (callOrderStale_) RebuildCallOrder();
-    CallEach(lateUpdateOrder_, &Component::CallLateUpdate, &Component::wantsLateUpdate_);
+    CallEach(lateUpdateSlots_, &Component::CallLateUpdate);
     EndOfFrame();
     RunSystems(Phase::EndOfFrame);
     store_->Tick(time_.time);
@@ -280,10 +291,7 @@ void App::EndOfFrame() {
         LoadSceneNow(next);
     }
     // What was destroyed is let go of now, not when the lists are next made.
-    if (callOrderStale_) {
-        updateOrder_.clear();
-        lateUpdateOrder_.clear();
-    }
+    if (callOrderStale_) ClearCallOrder();
 }
 
 void App::Pause(bool paused) {

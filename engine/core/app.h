@@ -144,6 +144,10 @@ public:
 
     bool lifecycleLive() const { return suspended_ == 0; }
 
+    // Grows whenever an object's tag changes: whoever reads many tags sees by this number
+    // whether any may differ.
+    std::uint64_t tagChanges() const { return tagChanges_; }
+
 private:
     friend class Component;
     friend class GameObject;
@@ -154,8 +158,12 @@ private:
     // lists of what to update are made again before the next pass.
     void TreeChanged() { callOrderStale_ = true; }
     void RebuildCallOrder();
-    void CallEach(const std::vector<std::shared_ptr<Component>>& list, void (Component::*call)(),
-                  bool Component::*wants);
+    void ClearCallOrder();
+    struct CallSlot {
+        Component* component;
+        bool live;  // runs in this pass: started, active and enabled, and updating
+    };
+    void CallEach(const std::vector<CallSlot>& slots, void (Component::*call)());
     void RunSystems(Phase phase);
     void EndOfFrame();
     void TearDown(GameObject& object);
@@ -184,11 +192,16 @@ private:
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<std::weak_ptr<GameObject>> destroyObjects_;
     std::vector<std::weak_ptr<Component>> destroyComponents_;
-    // The components that still want Update or LateUpdate, in tree order (active scene
-    // first, depth first): walking the whole tree twice a frame costs more than the calls.
+    // The started components with an Update or a LateUpdate of their own, in tree order
+    // (active scene first, depth first): walking the whole tree twice a frame costs more than
+    // the calls. Beside each list its slots, kept up to date by the components, say which run
+    // now, so the pass reads one flat array and touches only the components it calls.
     std::vector<std::shared_ptr<Component>> updateOrder_;
     std::vector<std::shared_ptr<Component>> lateUpdateOrder_;
+    std::vector<CallSlot> updateSlots_;
+    std::vector<CallSlot> lateUpdateSlots_;
     bool callOrderStale_ = true;
+    std::uint64_t tagChanges_ = 0;
     bool keepFrames_ = true;  // until the first frame has run
     double wakeAt_ = 0.0;
     int suspended_ = 0;

@@ -37,6 +37,26 @@ void Component::SetEnabled(bool enabled) {
     if (!enabled && enabledState_) CallDisable();
 }
 
+void Component::SetUpdating(bool on) {
+    if (wantsUpdate_ == on) return;
+    wantsUpdate_ = on;
+    SyncCallSlots();
+}
+
+void Component::SetLateUpdating(bool on) {
+    if (wantsLateUpdate_ == on) return;
+    wantsLateUpdate_ = on;
+    SyncCallSlots();
+}
+
+void Component::SyncCallSlots() {
+    if (updateSlot_ < 0 && lateUpdateSlot_ < 0) return;  // a started one joins at the next rebuild
+    App& a = app();
+    if (updateSlot_ >= 0) a.updateSlots_[static_cast<std::size_t>(updateSlot_)].live = runsUpdate();
+    if (lateUpdateSlot_ >= 0)
+        a.lateUpdateSlots_[static_cast<std::size_t>(lateUpdateSlot_)].live = runsLateUpdate();
+}
+
 void Component::CallAwake() {
     if (awoken_) return;
     awoken_ = true;
@@ -45,12 +65,14 @@ void Component::CallAwake() {
 
 void Component::CallEnable() {
     enabledState_ = true;
+    SyncCallSlots();
     if (!started_) app().QueueStart(*this);
     Guard(*this, "OnEnable", [&] { OnEnable(); });
 }
 
 void Component::CallDisable() {
     enabledState_ = false;
+    SyncCallSlots();
     Guard(*this, "OnDisable", [&] { OnDisable(); });
 }
 
@@ -61,11 +83,15 @@ void Component::CallStart() {
 }
 
 void Component::CallUpdate() {
-    if (started_ && enabledState_) Guard(*this, "Update", [&] { Update(); });
+    if (!started_ || !enabledState_) return;
+    Guard(*this, "Update", [&] { Update(); });
+    if (!hasUpdate_) SyncCallSlots();
 }
 
 void Component::CallLateUpdate() {
-    if (started_ && enabledState_) Guard(*this, "LateUpdate", [&] { LateUpdate(); });
+    if (!started_ || !enabledState_) return;
+    Guard(*this, "LateUpdate", [&] { LateUpdate(); });
+    if (!hasLateUpdate_) SyncCallSlots();
 }
 
 void Component::CallDestroy() {

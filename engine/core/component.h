@@ -35,6 +35,14 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabledState_; }
 
+    // Whether the frame loop calls Update (LateUpdate) while this is active and enabled. A
+    // component whose per-frame work is done turns it off, and it or whatever changes what it
+    // watches turns it on again; an idle component costs the frame nothing.
+    void SetUpdating(bool on);
+    void SetLateUpdating(bool on);
+    bool updating() const { return wantsUpdate_; }
+    bool lateUpdating() const { return wantsLateUpdate_; }
+
     // Starts a routine on this component; its first step runs before this returns. A routine
     // ends when it returns, when stopped, or when this component is destroyed or its object
     // deactivated.
@@ -56,12 +64,14 @@ protected:
     virtual void Start() {}
     // The defaults tell the engine that this component has no per-frame work, so the frame
     // loop stops calling them.
-    virtual void Update() { wantsUpdate_ = false; }
-    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 public:
+    // Its object's tag changed (GameObject::SetTag), whether or not this is enabled.
+    virtual void OnTagChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
@@ -75,6 +85,14 @@ private:
     void CallUpdate();
     void CallLateUpdate();
     void CallDestroy();
+    // Tells the app's per-frame lists whether this runs now.
+    void SyncCallSlots();
+    bool runsUpdate() const {
+        return started_ && enabledState_ && !destroyed_ && hasUpdate_ && wantsUpdate_;
+    }
+    bool runsLateUpdate() const {
+        return started_ && enabledState_ && !destroyed_ && hasLateUpdate_ && wantsLateUpdate_;
+    }
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -83,8 +101,12 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
-    bool wantsUpdate_ = true;
+    bool hasUpdate_ = true;  // until the default Update runs: the class has its own
+    bool hasLateUpdate_ = true;
+    bool wantsUpdate_ = true;  // SetUpdating
     bool wantsLateUpdate_ = true;
+    int updateSlot_ = -1;  // its place in the app's per-frame lists, -1: not there
+    int lateUpdateSlot_ = -1;
 };
 
 }  // namespace engine

@@ -33,6 +33,17 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    ++app().tagChanges_;
+    // By index: a component's answer may add components.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const std::shared_ptr<Component> c = components_[i];
+        c->OnTagChanged();
+    }
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();

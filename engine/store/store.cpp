@@ -33,11 +33,13 @@ void Store::SetWarningHandler(WarningHandler on_warning) {
 void Store::ReplaceAll(StoreValues values) {
     values_ = std::move(values);
     dirty_ = true;
+    ++revision_;
 }
 
 void Store::Open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
+    ++revision_;
     dirty_ = false;
     writable_ = true;
     last_attempt_.reset();
@@ -107,6 +109,7 @@ void Store::Put(std::string_view key, const V& value) {
         it->second.template emplace<T>(value);
     }
     dirty_ = true;
+    ++revision_;
 }
 
 void Store::SetInt(std::string_view key, int32_t value) {

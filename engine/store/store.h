@@ -71,6 +71,9 @@ public:
     bool dirty() const { return dirty_; }
     // Completed file writes since construction.
     int writes() const { return writes_; }
+    // Grows with every change to the values (a write that changes nothing leaves it): a reader
+    // that saw this number reads the same values while it stays.
+    std::uint64_t revision() const { return revision_; }
 
     // Replaces every value at once (a backup brought back), to be written at the next Tick.
     void ReplaceAll(StoreValues values);
@@ -93,6 +96,7 @@ private:
     bool dirty_ = false;
     bool writable_ = false;
     int writes_ = 0;
+    std::uint64_t revision_ = 0;
     std::optional<double> last_attempt_;
     std::string last_failure_;
 };

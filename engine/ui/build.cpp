@@ -205,12 +205,12 @@ Node& Node::Interactable(bool on) {
 }
 
 Node& Node::Colors(const ColorBlock& colors) {
-    Get<Selectable>().colors = colors;
+    Get<Selectable>().SetColors(colors);
     return *this;
 }
 
 Node& Node::NoTransition() {
-    Get<Selectable>().transition = Transition::None;
+    Get<Selectable>().SetTransition(Transition::None);
     return *this;
 }
 

@@ -24,6 +24,15 @@ Rect ToPixels(const UiDrawContext& context, const Rect& canvasBounds) {
             canvasBounds.w * context.scale, canvasBounds.h * context.scale};
 }
 
+Color Graphic::drawColor() const {
+    Color own = color;
+    if (const Graphic* source = colorFrom.TryGet()) {
+        own = source->color;
+        own.a = color.a;
+    }
+    return own * tint_;
+}
+
 void Graphic::Draw(const UiDrawContext& context, const Placement& placement,
                    const Outline* outline) const {
     const Color own = drawColor();

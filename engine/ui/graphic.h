@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/properties.h"
+#include "engine/core/ref.h"
 #include "engine/core/renderer.h"
 #include "engine/ui/rect_transform.h"
 
@@ -39,13 +40,16 @@ public:
     Color color = Color::White();
     // Catches pointer hits; off lets them through to whatever lies beneath.
     bool raycastTarget = true;
+    // When set, it draws in that graphic's colour with its own alpha: a veil that takes the
+    // colour of what it lies on, whoever paints that and when, with nothing to run per frame.
+    Ref<Graphic> colorFrom;
 
     Color GetColor() const override { return color; }
     void SetColor(const Color& c) override { color = c; }
 
     const Color& stateTint() const { return tint_; }
     void SetStateTint(const Color& tint) { tint_ = tint; }
-    Color drawColor() const { return color * tint_; }
+    Color drawColor() const;
 
     // Draws it, behind its outline effect when it has one.
     void Draw(const UiDrawContext& context, const Placement& placement,

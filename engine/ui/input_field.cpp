@@ -97,7 +97,7 @@ void InputField::EndEdit() {
 }
 
 void InputField::Update() {
-    Selectable::Update();
+    StepTint();  // a field keeps its Update for typing
     if (focused_ && !IsInteractable()) {
         EndEdit();
         return;

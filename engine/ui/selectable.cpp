@@ -36,25 +36,25 @@ SelectionState Selectable::currentState() const {
 }
 
 Color Selectable::StateTint(SelectionState state) const {
-    if (transition == Transition::None) return Color::White();
-    Color c = colors.normalColor;
+    if (transition_ == Transition::None) return Color::White();
+    Color c = colors_.normalColor;
     switch (state) {
         case SelectionState::Normal:
             break;
         case SelectionState::Highlighted:
-            c = colors.highlightedColor;
+            c = colors_.highlightedColor;
             break;
         case SelectionState::Pressed:
-            c = colors.pressedColor;
+            c = colors_.pressedColor;
             break;
         case SelectionState::Selected:
-            c = colors.selectedColor;
+            c = colors_.selectedColor;
             break;
         case SelectionState::Disabled:
-            c = colors.disabledColor;
+            c = colors_.disabledColor;
             break;
     }
-    const float m = colors.colorMultiplier;
+    const float m = colors_.colorMultiplier;
     return {c.r * m, c.g * m, c.b * m, c.a * m};
 }
 
@@ -63,25 +63,44 @@ void Selectable::Refresh(bool instant) {
     if (!graphic) return;
     const Color target = StateTint(currentState());
     if (target == to_ && !instant) return;
-    if (instant || colors.fadeDuration <= 0.0f) {
+    if (instant || colors_.fadeDuration <= 0.0f) {
         from_ = to_ = target;
-        fade_ = colors.fadeDuration;
+        fade_ = colors_.fadeDuration;
         graphic->SetStateTint(target);
         return;
     }
     from_ = graphic->stateTint();
     to_ = target;
     fade_ = 0.0f;
+    SetUpdating(true);  // the fade runs in Update
+}
+
+void Selectable::SetTransition(Transition transition) {
+    transition_ = transition;
+    if (isActiveAndEnabled()) Refresh(false);
+}
+
+void Selectable::SetColors(const ColorBlock& colors) {
+    colors_ = colors;
+    if (isActiveAndEnabled()) Refresh(false);
 }
 
 void Selectable::Update() {
+    // At rest: every change of state refreshes the tint itself, and one that fades wakes
+    // this again.
+    if (!StepTint()) SetUpdating(false);
+}
+
+bool Selectable::StepTint() {
     Refresh(false);
     Graphic* graphic = targetGraphic.TryGet();
-    if (!graphic || fade_ >= colors.fadeDuration) return;
+    if (!graphic || fade_ >= colors_.fadeDuration) return false;
     fade_ += app().time().deltaTime;
     app().KeepFrames();  // the tint is on its way
-    const float t = colors.fadeDuration > 0.0f ? std::min(1.0f, fade_ / colors.fadeDuration) : 1.0f;
+    const float t =
+        colors_.fadeDuration > 0.0f ? std::min(1.0f, fade_ / colors_.fadeDuration) : 1.0f;
     graphic->SetStateTint(Lerp(from_, to_, t));
+    return true;
 }
 
 void Selectable::OnEnable() {

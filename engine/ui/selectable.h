@@ -36,8 +36,13 @@ class Selectable : public Component,
                    public IDeselectHandler {
 public:
     Ref<Graphic> targetGraphic;
-    Transition transition = Transition::ColorTint;
-    ColorBlock colors;
+
+    // The tints, and whether it tints at all; a change shows at once (fading when it has a
+    // fade), as the state changes do: an idle control runs nothing per frame.
+    Transition transition() const { return transition_; }
+    void SetTransition(Transition transition);
+    const ColorBlock& colors() const { return colors_; }
+    void SetColors(const ColorBlock& colors);
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
@@ -57,12 +62,16 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // One frame of a running fade; false when the tint is at rest.
+    bool StepTint();
     // Moves the tint towards the current state's, at once or over the fade duration.
     void Refresh(bool instant);
 
 private:
     Color StateTint(SelectionState state) const;
 
+    Transition transition_ = Transition::ColorTint;
+    ColorBlock colors_;
     bool interactable_ = true;
     bool pointerDown_ = false;
     bool pointerInside_ = false;

@@ -170,7 +170,25 @@ void AchievementController::UpdateStreak() {
     store.SetInt(keys::kDaysInRowHighScore, daysInRowHighScore);
 }
 
+AchievementController::RuleInputs AchievementController::ReadRuleInputs() const {
+    RuleInputs inputs;
+    static_assert(std::tuple_size_v<decltype(inputs.counters)> == kSavedCounters.size() + 1);
+    inputs.store = app().store().revision();
+    inputs.tags = app().tagChanges();
+    inputs.notificationShown = NotificationScreenActive();
+    for (std::size_t i = 0; i < kSavedCounters.size(); ++i)
+        inputs.counters[i] = this->*kSavedCounters[i].field;
+    inputs.counters[kSavedCounters.size()] = daysInRowHighScore;
+    return inputs;
+}
+
 void AchievementController::Update() {
+    // The rules read only these: when none changed since the last check, the rules answer as
+    // they did and asking them again would change nothing. What the check itself changes (an
+    // unlock shown, a save written) is read again next frame.
+    const RuleInputs inputs = ReadRuleInputs();
+    if (checkedWith_ && *checkedWith_ == inputs) return;
+    checkedWith_ = inputs;
     UpdateAchievements();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,18 @@ private:
     void CountForCurrentKind(std::size_t first);
     void UpdateStreak();
     bool NotificationScreenActive() const;
+
+    // Everything the rules and the unlock read: the save, the entries' tags, whether the
+    // notification screen is up, the counters (the fifteen saved ones and the best streak).
+    struct RuleInputs {
+        std::uint64_t store = 0;
+        std::uint64_t tags = 0;
+        bool notificationShown = false;
+        std::array<std::int32_t, 16> counters{};
+        bool operator==(const RuleInputs&) const = default;
+    };
+    RuleInputs ReadRuleInputs() const;
+    std::optional<RuleInputs> checkedWith_;
 };
 
 }  // namespace quillory

@@ -12,18 +12,24 @@ namespace {
 constexpr float kVeilAlpha = 0.72f;
 }
 
-void AchievementLook::Update() {
-    const int earned = gameObject().CompareTag(Achievement::kCompletedTag) ? 1 : 0;
-    if (earned != earned_) {
-        earned_ = earned;
-        veil->SetEnabled(earned == 0);
-        lock->SetEnabled(earned == 0);
-        mark->SetEnabled(earned == 1);
-    }
+void AchievementLook::Start() {
     // The veil takes the card's colour, whichever theme painted it.
-    engine::Color wanted = card->color;
-    wanted.a = kVeilAlpha;
-    if (!(veil->color == wanted)) veil->color = wanted;
+    veil->colorFrom = card.get();
+    veil->color.a = kVeilAlpha;
+    Show();
+}
+
+void AchievementLook::OnTagChanged() {
+    if (earned_ >= 0) Show();  // before Start, Start shows it
+}
+
+void AchievementLook::Show() {
+    const int earned = gameObject().CompareTag(Achievement::kCompletedTag) ? 1 : 0;
+    if (earned == earned_) return;
+    earned_ = earned;
+    veil->SetEnabled(earned == 0);
+    lock->SetEnabled(earned == 0);
+    mark->SetEnabled(earned == 1);
 }
 
 void AchievementProgress::Start() {
@@ -45,6 +51,9 @@ void AchievementProgress::Update() {
     }
     auto* controller = achievements_.TryGet();
     if (!controller) return;
+    // Counted again only when some tag changed since.
+    if (app().tagChanges() == countedAt_) return;
+    countedAt_ = app().tagChanges();
     int earned = 0;
     for (auto& achievement : controller->achievements)
         earned += achievement->CompareTag(Achievement::kCompletedTag) ? 1 : 0;

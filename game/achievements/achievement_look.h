@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ class AchievementController;
 
 // How an entry of the achievements list reads at a glance: while locked its icon is veiled in
 // the card's own colour under a small lock and it has no mark; once earned the icon shows in
-// full colour with the solid mark. Follows the entry's tag, so it needs no calls.
+// full colour with the solid mark. Follows the entry's tag, so it needs no calls, and costs
+// nothing per frame: it changes with the tag, and the veil draws in the card's colour.
 class AchievementLook : public engine::Component {
 public:
     engine::Ref<engine::Image> card;  // set in the scene
@@ -27,9 +29,11 @@ public:
     engine::Ref<engine::Image> lock;  // set in the scene
     engine::Ref<engine::Image> mark;  // set in the scene
 
-    void Update() override;
+    void Start() override;
+    void OnTagChanged() override;
 
 private:
+    void Show();
     int earned_ = -1;
 };
 
@@ -45,6 +49,7 @@ private:
     engine::Ref<AchievementController> achievements_;
     engine::Ref<engine::Text> label_;
     int shown_ = -1;
+    std::uint64_t countedAt_ = ~std::uint64_t{0};  // App::tagChanges() when last counted
     bool lightText_ = false;
     std::optional<engine::Color> brightPill_;
 };

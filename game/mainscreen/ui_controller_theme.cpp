@@ -168,7 +168,7 @@ void UIController::ApplyTheme(const Theme& theme) {
                            : theme.pick(kWhite, textColor);
     if (auto* outline = field.GetComponent<engine::Outline>())
         outline->effectColor = theme.pick(kBlack, Color{0.0f, 0.0f, 0.0f, 0.12941177f});
-    engine::ColorBlock tints = inputField->colors;
+    engine::ColorBlock tints = inputField->colors();
     if (theme.dark) {
         tints.normalColor = {0.78431374f, 0.78431374f, 0.78431374f, 0.5019608f};
         tints.highlightedColor = tints.normalColor;
@@ -182,7 +182,7 @@ void UIController::ApplyTheme(const Theme& theme) {
     }
     tints.colorMultiplier = 1.0f;
     tints.fadeDuration = 0.0f;
-    inputField->colors = tints;
+    inputField->SetColors(tints);
 
     ImageOn(*a.Find("Separator")).color = theme.pick(kAccentBlue, kWhite);
     ImageOn(*a.Find("ShareImg")).color = theme.pick(kWhite, kBlack);

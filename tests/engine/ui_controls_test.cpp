@@ -103,7 +103,7 @@ TEST_F(ButtonScene, TintFadesOverItsDurationAndMultiplierScalesIt) {
     engine::ColorBlock colors = Distinct();
     colors.fadeDuration = 0.1f;
     colors.colorMultiplier = 2.0f;
-    button->colors = colors;
+    button->SetColors(colors);
     for (int i = 0; i < 7; ++i) Frame();
     EXPECT_EQ(image->stateTint(), (Color{2.0f, 2.0f, 2.0f, 2.0f}));
     button->SetInteractable(false);
@@ -118,7 +118,7 @@ TEST_F(ButtonScene, TintFadesOverItsDurationAndMultiplierScalesIt) {
 }
 
 TEST_F(ButtonScene, NoTransitionLeavesTheGraphicAlone) {
-    button->transition = engine::Transition::None;
+    button->SetTransition(engine::Transition::None);
     input().OnMouseButton(0, true, {300, 200});
     Frame();
     EXPECT_EQ(image->stateTint(), Color::White());

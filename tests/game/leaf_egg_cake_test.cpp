@@ -217,7 +217,7 @@ TEST_F(LeafEggCakeFixture, OnlyTheCakeAnswersATapAndEveryItemLiesAtAWholeAngle) 
             EXPECT_EQ(image->sprite, game.cakeSprite);
             EXPECT_TRUE(image->raycastTarget);
             EXPECT_EQ(image->alphaHitTestMinimumThreshold, 0.1f);
-            EXPECT_EQ(item->GetComponent<engine::Button>()->transition, engine::Transition::None);
+            EXPECT_EQ(item->GetComponent<engine::Button>()->transition(), engine::Transition::None);
         } else {
             EXPECT_NE(image->sprite, game.cakeSprite);
             EXPECT_FALSE(image->raycastTarget);

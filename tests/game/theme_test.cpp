@@ -62,8 +62,8 @@ TEST_F(GameFixture, TheThemesPaintTheirTargetsAndTheBrightOneRestoresTheSceneCol
     EXPECT_EQ(field.gameObject().GetComponent<engine::Image>()->color,
               (Color{0.4745f, 0.4745f, 0.4745f, 1.0f}));
     EXPECT_EQ(field.gameObject().GetComponent<engine::Outline>()->effectColor, kBlack);
-    EXPECT_EQ(field.colors.pressedColor, (Color{0.5176471f, 0.5176471f, 0.5176471f, 1.0f}));
-    EXPECT_EQ(field.colors.fadeDuration, 0.0f);
+    EXPECT_EQ(field.colors().pressedColor, (Color{0.5176471f, 0.5176471f, 0.5176471f, 1.0f}));
+    EXPECT_EQ(field.colors().fadeDuration, 0.0f);
     EXPECT_EQ(uic.quoteScreen->GetChild(1)->GetComponent<engine::Text>()->color,
               (Color{1, 1, 1, 0}));
 
@@ -84,7 +84,7 @@ TEST_F(GameFixture, TheThemesPaintTheirTargetsAndTheBrightOneRestoresTheSceneCol
     EXPECT_EQ(a.Find("HelpButton")->GetComponentInChildren<engine::Text>()->color, kBlack);
     EXPECT_EQ(field.gameObject().GetComponent<engine::Outline>()->effectColor,
               (Color{0, 0, 0, 0.12941177f}));
-    EXPECT_EQ(field.colors.normalColor, kWhite);
+    EXPECT_EQ(field.colors().normalColor, kWhite);
 }
 
 TEST_F(GameFixture, AScreenHiddenAtTheSwitchTakesTheThemeWhenShown) {

@@ -39,7 +39,7 @@ void CakeMinigame::Start() {
         auto& button = item.AddComponent<engine::Button>();
         item.AddComponent<AlphaButton>().AlphaThreshold = 0.1f;
         button.onClick.AddListener([this] { Win(); });
-        button.transition = engine::Transition::None;
+        button.SetTransition(engine::Transition::None);
     }
 }
 
