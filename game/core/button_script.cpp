@@ -59,11 +59,30 @@ void ButtonScript::UpgradeThing() {
 
 void ButtonScript::CheckDay() {
     auto& store = app().store();
+    const std::int64_t instant = app().clock().Instant();
+    const std::int64_t second = (instant - (((instant % 1000) + 1000) % 1000)) / 1000;
+    if (dayChecked_ && second == checkedSecond_ && store.revision() == checkedRevision_) {
+        if (nextMidnight_)
+            app().WakeIn(static_cast<double>(*nextMidnight_ - instant) / 1000.0 + 0.002);
+        return;
+    }
+    dayChecked_ = true;
+    checkedSecond_ = second;
+    CheckDayNow();
+    // What the check wrote is its own: the next frame looks again only for another second or
+    // someone else's change to the save.
+    checkedRevision_ = store.revision();
+}
+
+void ButtonScript::CheckDayNow() {
+    auto& store = app().store();
     const engine::ClockReading now = app().clock().Read();
     const engine::LocalDate today = now.local.date;
     // A new day is the next thing to look for; a resting screen needs no frame before it.
+    nextMidnight_.reset();
     if (today < engine::LocalDate{engine::kMaxYear, 12, 31}) {
         const std::int64_t midnight = engine::InstantOf({engine::AddDays(today, 1), 0, 0, 0, 0});
+        nextMidnight_ = midnight;
         app().WakeIn(static_cast<double>(midnight - now.instant_ms) / 1000.0 + 0.002);
     }
     const std::string todayText = engine::FormatDate(today);
@@ -104,15 +123,19 @@ void ButtonScript::CheckDay() {
 void ButtonScript::Update() {
     CheckDay();
     auto& store = app().store();
-    const bool clickable = store.GetInt(keys::kFirstTime) == 1 &&
-                           store.GetInt(keys::kDaysSinceLast) >= 1 &&
-                           store.GetInt(keys::kThingComplete) == 0;
-    if (clickable && !btn->IsInteractable()) {
-        btn->SetInteractable(true);
-    } else if (!clickable && store.GetInt(keys::kFirstTime) == 1 && btn->IsInteractable()) {
-        btn->SetInteractable(false);
+    if (store.revision() != clickableRevision_) {
+        clickableRevision_ = store.revision();
+        firstTimeSaved_ = store.GetInt(keys::kFirstTime) == 1;
+        clickable_ = firstTimeSaved_ && store.GetInt(keys::kDaysSinceLast) >= 1 &&
+                     store.GetInt(keys::kThingComplete) == 0;
     }
-    if (btn->IsInteractable() && !pulse_->IsPlaying()) uic->ButtonAnimation();
+    engine::Button& button = *btn;
+    if (clickable_ && !button.IsInteractable()) {
+        button.SetInteractable(true);
+    } else if (!clickable_ && firstTimeSaved_ && button.IsInteractable()) {
+        button.SetInteractable(false);
+    }
+    if (button.IsInteractable() && !pulse_->IsPlaying()) uic->ButtonAnimation();
 }
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -39,7 +40,18 @@ public:
 
 private:
     void CheckDay();
+    void CheckDayNow();
     engine::Ref<engine::Animation> pulse_;
+    // The local date can change only when the clock's second turns (midnights fall on whole
+    // seconds) or with the save: the wall time is read and the date checked only then.
+    bool dayChecked_ = false;
+    std::int64_t checkedSecond_ = 0;
+    std::uint64_t checkedRevision_ = 0;
+    std::optional<std::int64_t> nextMidnight_;  // the instant the next day starts
+    // Whether the button may be pressed, from the save as it was at this revision.
+    std::uint64_t clickableRevision_ = ~std::uint64_t{0};
+    bool clickable_ = false;
+    bool firstTimeSaved_ = false;
 };
 
 }  // namespace quillory

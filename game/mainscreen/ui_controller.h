@@ -160,7 +160,25 @@ private:
         engine::Ref<engine::Text> indicatorLabel;
         engine::Ref<engine::Animation> indicatorClips;
         std::vector<engine::Image*> marks;  // the dots' lit marks; nullptr where a dot has none
+        // The countdown's second (of the clock's instant) and text as last written: the
+        // wall time is read and the text made again only when the second turns.
+        std::int64_t countdownSecond = 0;
+        std::string countdownText;
+        bool countdownShown = false;
+        // The dots' high score was last given for this count at this save revision.
+        int highScoreGiven = -1;
+        std::uint64_t highScoreRevision = 0;
     };
+    // The saved values the per-frame display reads, read again only when the save changed.
+    struct SavedDisplay {
+        std::uint64_t revision = ~std::uint64_t{0};
+        bool firstTime = false;  // a wait was entered
+        bool thingComplete = false;
+        int daysSinceLast = 0;
+        int timesButtonPressed = 0;
+    };
+    const SavedDisplay& Saved();
+    SavedDisplay saved_;
     void FindDisplayParts();
     void SlideScreen(engine::GameObject& screen, engine::GameObject& other, bool& openFlag,
                      bool open);

@@ -67,9 +67,20 @@ std::string CountdownText(const engine::ClockReading& now) {
     return text;
 }
 
+const UIController::SavedDisplay& UIController::Saved() {
+    const engine::Store& store = app().store();
+    if (saved_.revision != store.revision()) {
+        saved_.revision = store.revision();
+        saved_.firstTime = store.GetInt(keys::kFirstTime) != 0;
+        saved_.thingComplete = store.GetInt(keys::kThingComplete) == 1;
+        saved_.daysSinceLast = store.GetInt(keys::kDaysSinceLast);
+        saved_.timesButtonPressed = store.GetInt(keys::kTimesButtonPressed);
+    }
+    return saved_;
+}
+
 void UIController::Update() {
     auto& a = app();
-    auto& store = a.store();
     auto& input = a.Service<engine::Input>();
 
     if (quoteScreenActive) {
@@ -81,16 +92,29 @@ void UIController::Update() {
         if (quote && quote->canSkip && pressed) RemoveQuoteScreen();
     }
 
-    if (store.GetInt(keys::kFirstTime) != 0 && store.GetInt(keys::kThingComplete) != 1) {
-        const engine::ClockReading now = a.clock().Read();
-        display_.countdownLabel->text = CountdownText(now);
+    if (Saved().firstTime && !Saved().thingComplete) {
+        // The text is the time left to midnight in whole seconds: it changes only when the
+        // clock's second turns (forwards, or anywhere after a jump), so the wall time is read
+        // and the text made only then, or when something else wrote the label.
+        const std::int64_t instant = a.clock().Instant();
+        const std::int64_t intoSecond = ((instant % 1000) + 1000) % 1000;
+        const std::int64_t second = (instant - intoSecond) / 1000;
+        engine::Text& label = *display_.countdownLabel;
+        if (!display_.countdownShown || second != display_.countdownSecond ||
+            label.text != display_.countdownText) {
+            label.text = CountdownText(a.clock().Read());
+            display_.countdownText = label.text;
+            display_.countdownSecond = second;
+            display_.countdownShown = true;
+        }
         // The label changes with the clock's next second: a resting screen needs no frame
         // before then.
-        const std::int64_t intoSecond = ((now.instant_ms % 1000) + 1000) % 1000;
         a.WakeIn(static_cast<double>(1000 - intoSecond) / 1000.0 + kWakeSlack);
+    } else {
+        display_.countdownShown = false;
     }
 
-    const int c = store.GetInt(keys::kThingComplete) == 1 ? 0 : store.GetInt(keys::kDaysSinceLast);
+    const int c = Saved().thingComplete ? 0 : Saved().daysSinceLast;
     const int dots = static_cast<int>(notifications.size());
     for (int i = 0; i < c && i < dots; ++i) {
         SetAlpha(*notifications[static_cast<std::size_t>(i)], kLit);
@@ -100,7 +124,7 @@ void UIController::Update() {
         SetAlpha(*notifications[static_cast<std::size_t>(j)], kDim);
         SetMark(display_.marks[static_cast<std::size_t>(j)], false);
     }
-    if (!btn->IsInteractable() && store.GetInt(keys::kTimesButtonPressed) == 0)
+    if (!btn->IsInteractable() && Saved().timesButtonPressed == 0)
         for (auto& dot : notifications) SetAlpha(*dot, kDim);
 
     const float lastAlpha = notifications.back()->color.a;
@@ -119,15 +143,19 @@ void UIController::Update() {
         StartRoutine(FadeOutNotifDotsIndicator(), "FadeOutNotifDotsIndicator");
     }
 
-    achievementCtrl->IncreaseNotificationDotHighScore(c);
+    // Given again only for another count or a changed save (a reset).
+    if (c != display_.highScoreGiven || a.store().revision() != display_.highScoreRevision) {
+        achievementCtrl->IncreaseNotificationDotHighScore(c);
+        display_.highScoreGiven = c;
+        display_.highScoreRevision = a.store().revision();
+    }
 
     if (btn->IsInteractable() && countdownBig) {
         CountdownBig(false);
     } else if (!btn->IsInteractable() && !countdownBig) {
         CountdownBig(true);
     }
-    if (!btn->IsInteractable() &&
-        (store.GetInt(keys::kThingComplete) == 1 || store.GetInt(keys::kFirstTime) == 0) &&
+    if (!btn->IsInteractable() && (Saved().thingComplete || !Saved().firstTime) &&
         countdown->activeSelf())
         CountdownActive(false);
 
