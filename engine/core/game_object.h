@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <forward_list>
 #include <memory>
 #include <string>
@@ -98,7 +100,10 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     // The components were added to or removed from: forget the looked-up types.
-    void ComponentsChanged() { lookups_.clear(); }
+    void ComponentsChanged() {
+        lookups_.clear();
+        firstOf_ = {};
+    }
 
     struct Lookup {
         const std::type_info* type;
@@ -116,6 +121,15 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     // A list, so that a lookup being read stays where it is while another type is added.
     mutable std::forward_list<Lookup> lookups_;
+    // The first component (or none) of the types last asked of GetComponent, held in the
+    // object itself: the per-frame walks up a tree (a rectangle's parents, its canvas) read
+    // these without following the lists.
+    struct FirstOf {
+        const std::type_info* type = nullptr;
+        Component* first = nullptr;
+    };
+    mutable std::array<FirstOf, 4> firstOf_{};
+    mutable std::uint8_t nextFirstOf_ = 0;
 };
 
 template <class T, class... Args>
@@ -144,8 +158,13 @@ const std::vector<Component*>& GameObject::ComponentsOfType() const {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const FirstOf& f : firstOf_)
+        if (f.type == type) return static_cast<T*>(f.first);
     const auto& matches = ComponentsOfType<T>();
-    return matches.empty() ? nullptr : static_cast<T*>(matches.front());
+    Component* first = matches.empty() ? nullptr : matches.front();
+    firstOf_[nextFirstOf_++ % firstOf_.size()] = {type, first};
+    return static_cast<T*>(first);
 }
 
 template <class T>

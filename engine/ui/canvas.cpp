@@ -30,9 +30,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 float CanvasScaler::ScaleFor(Vec2 output) const {
     if (output.x <= 0 || output.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return 1.0f;
+    if (worked_ && worked_->output == output && worked_->reference == referenceResolution &&
+        worked_->match == matchWidthOrHeight)
+        return worked_->scale;
     const float byWidth = std::log(output.x / referenceResolution.x);
     const float byHeight = std::log(output.y / referenceResolution.y);
-    return std::exp(Lerp(byWidth, byHeight, matchWidthOrHeight));
+    const float scale = std::exp(Lerp(byWidth, byHeight, matchWidthOrHeight));
+    worked_ = Worked{output, referenceResolution, matchWidthOrHeight, scale};
+    return scale;
 }
 
 void Canvas::SetSortingOrder(int order) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,6 +23,17 @@ public:
     float matchWidthOrHeight = 0.0f;
 
     float ScaleFor(Vec2 outputPixels) const;
+
+private:
+    // The last answer and what it was worked out from: asked many times a frame, it changes
+    // only with the output or these settings.
+    struct Worked {
+        Vec2 output;
+        Vec2 reference;
+        float match = 0.0f;
+        float scale = 1.0f;
+    };
+    mutable std::optional<Worked> worked_;
 };
 
 // One object of a canvas as it is drawn this frame.
