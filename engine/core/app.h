@@ -147,6 +147,9 @@ public:
     // Grows whenever an object's tag changes: whoever reads many tags sees by this number
     // whether any may differ.
     std::uint64_t tagChanges() const { return tagChanges_; }
+    // Grows whenever the tree changes shape (objects or components added, removed, moved or
+    // started): what was looked up along the tree holds while it stays.
+    std::uint64_t treeChanges() const { return treeChanges_; }
 
 private:
     friend class Component;
@@ -156,7 +159,10 @@ private:
     void RunStarts();
     // The scene tree changed shape (objects or components added, removed or moved): the
     // lists of what to update are made again before the next pass.
-    void TreeChanged() { callOrderStale_ = true; }
+    void TreeChanged() {
+        callOrderStale_ = true;
+        ++treeChanges_;
+    }
     void RebuildCallOrder();
     void ClearCallOrder();
     struct CallSlot {
@@ -202,6 +208,7 @@ private:
     std::vector<CallSlot> lateUpdateSlots_;
     bool callOrderStale_ = true;
     std::uint64_t tagChanges_ = 0;
+    std::uint64_t treeChanges_ = 0;
     bool keepFrames_ = true;  // until the first frame has run
     double wakeAt_ = 0.0;
     int suspended_ = 0;

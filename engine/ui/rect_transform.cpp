@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -100,13 +101,35 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Canvas* RectTransform::canvas() const {
+    // The chain stops at the first canvas, but one may sit above a parent without a
+    // rectangle; then the walk goes on from there.
+    const Chain& c = chain();
+    if (c.root) return const_cast<Canvas*>(c.root);
     return gameObject().GetComponentInParent<Canvas>();
 }
 
+const RectTransform::Chain& RectTransform::chain() const {
+    const std::uint64_t tree = app().treeChanges();
+    if (chain_.tree == tree) return chain_;
+    chain_.tree = tree;
+    chain_.rects.clear();
+    chain_.root = nullptr;
+    for (const RectTransform* r = this; r; r = r->parentRect()) {
+        if (const Canvas* c = r->gameObject().GetComponent<Canvas>()) {
+            chain_.root = c;
+            break;
+        }
+        chain_.rects.push_back(r);
+    }
+    return chain_;
+}
+
 Vec2 RectTransform::GetSize() const {
-    if (const Canvas* own = gameObject().GetComponent<Canvas>()) return own->size();
-    const RectTransform* parent = parentRect();
-    return SizeIn(parent ? parent->GetSize() : Vec2{});
+    // Down from the canvas: each rectangle's size in its parent's.
+    const Chain& c = chain();
+    Vec2 size = c.root ? c.root->size() : Vec2{};
+    for (auto it = c.rects.rbegin(); it != c.rects.rend(); ++it) size = (*it)->SizeIn(size);
+    return size;
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -115,17 +138,9 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 Placement RectTransform::placement() const {
-    std::vector<const RectTransform*> chain;
-    const Canvas* root = nullptr;
-    for (const RectTransform* r = this; r; r = r->parentRect()) {
-        if (const Canvas* c = r->gameObject().GetComponent<Canvas>()) {
-            root = c;
-            break;
-        }
-        chain.push_back(r);
-    }
-    Placement p = root ? root->RootPlacement() : Placement{{}, 0.0f, {1.0f, 1.0f}, {}, {}};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = p.Child(**it);
+    const Chain& c = chain();
+    Placement p = c.root ? c.root->RootPlacement() : Placement{{}, 0.0f, {1.0f, 1.0f}, {}, {}};
+    for (auto it = c.rects.rbegin(); it != c.rects.rend(); ++it) p = p.Child(**it);
     return p;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/properties.h"
@@ -71,6 +74,17 @@ public:
     Placement placement() const;
     // The canvas rectangle that holds it, in canvas points (top left, y down).
     Rect CanvasRect() const;
+
+private:
+    // This rectangle and its parents' up to the one with a canvas (not included), and that
+    // canvas: looked up again only when the tree changed shape.
+    struct Chain {
+        std::uint64_t tree = ~std::uint64_t{0};
+        std::vector<const RectTransform*> rects;
+        const Canvas* root = nullptr;
+    };
+    const Chain& chain() const;
+    mutable Chain chain_;
 };
 
 }  // namespace engine
