@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     int painted_ = -1;
+    std::uint64_t paintedFor_ = 0;  // the save's revision when last looked at
 };
 
 // The shelf's list: one card per finished Thing, newest first, rebuilt each time the shelf

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -63,9 +64,16 @@ public:
     UIController* uic = nullptr;
 
     void LateUpdate() override {
-        const bool dark = app().store().GetInt(keys::kDarkmode) == 1;
         const bool pending =
             button && uic->confirmTimeRunning && uic->currentlyWaitingButton.TryGet() == button;
+        // At rest, what it shows follows the save (the theme, the kind in play) and the
+        // language in use: unchanged, it already shows it. While it asks for its second
+        // press it looks every frame, as a theme may repaint its face meanwhile.
+        const std::uint64_t revision = app().store().revision();
+        if (!pending && !marked_ && shownFor_ == revision && language_ == uic->sysLanguage) return;
+        shownFor_ = revision;
+        language_ = uic->sysLanguage;
+        const bool dark = app().store().GetInt(keys::kDarkmode) == 1;
         const Color pendingFace = dark ? kPendingDark : palette::kCoralSoft;
         if (pending) {
             if (!(face->color == pendingFace)) {
@@ -97,6 +105,8 @@ private:
     static constexpr Color kPendingDark{0.478f, 0.165f, 0.220f, 1.0f};
     static constexpr Color kAccentDark{0.0f, 0.58f, 1.0f, 1.0f};
     bool marked_ = false;
+    std::uint64_t shownFor_ = ~std::uint64_t{0};  // the save's revision last shown
+    Language language_ = Language::English;
     Color restFace_;
     int restSize_ = 0;
     engine::FontStyle restBold_ = engine::FontStyle::Normal;

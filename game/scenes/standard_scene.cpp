@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/anim/animation.h"
@@ -125,9 +126,14 @@ public:
                      !uic->inputField->gameObject().activeInHierarchy()))
             armed_ = false;
         const bool show = over && armed_;
-        // Plum on the cream, white on the dark grey.
-        label->color =
-            app().store().GetInt(keys::kDarkmode) == 1 ? palette::kWhite : palette::kText;
+        // Plum on the cream, white on the dark grey; the theme is read again only when the
+        // save changed.
+        const std::uint64_t revision = app().store().revision();
+        if (revision != themeRead_) {
+            themeRead_ = revision;
+            dark_ = app().store().GetInt(keys::kDarkmode) == 1;
+        }
+        label->color = dark_ ? palette::kWhite : palette::kText;
         label->color.a = show ? 1.0f : 0.0f;
         if (show && uic->thing) {
             const int days = static_cast<int>(uic->thing->sprites.size()) - 2;
@@ -144,6 +150,8 @@ private:
     std::string typed_;
     float lastFlash_ = 0.0f;
     bool armed_ = false;
+    std::uint64_t themeRead_ = ~std::uint64_t{0};
+    bool dark_ = false;
 };
 
 ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
