@@ -20,12 +20,9 @@ std::weak_ptr<Component> WeakFrom(Component* component) {
     return component->weak_from_this();
 }
 
-GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene* scene, std::string name)
+    : scene_(scene), app_(&scene->app()), name_(std::move(name)) {}
 GameObject::~GameObject() = default;
-
-App& GameObject::app() const {
-    return scene_->app();
-}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)

@@ -44,7 +44,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     Scene& scene() const { return *scene_; }
-    App& app() const;
+    App& app() const { return *app_; }
 
     // Tree.
     GameObject* parent() const { return parent_; }
@@ -111,6 +111,7 @@ private:
     };
 
     Scene* scene_;
+    App* app_;  // its scene's, which an object never leaves for another app's
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

@@ -14,9 +14,9 @@ void FitTextHeight::LateUpdate() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!text || !rect) return;
     const float width = rect->GetSize().x;
-    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const auto* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    if (text->text == measuredText_ && width == measuredWidth_ && scale == measuredScale_) return;
+    if (width == measuredWidth_ && scale == measuredScale_ && text->text == measuredText_) return;
     measuredText_ = text->text;
     measuredWidth_ = width;
     measuredScale_ = scale;
