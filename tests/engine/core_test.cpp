@@ -383,6 +383,111 @@ TEST_F(Fixture, SiblingOrderAndInstantiatedTemplatesWakeAfterTheyAreBuilt) {
     EXPECT_EQ(root.FindChild("Burst/Spark")->name(), "Spark");
 }
 
+namespace {
+
+// Counts its Updates and goes to sleep after `awake` of them; `wake` is another one it wakes
+// in its Update.
+class Sleeper : public Component {
+public:
+    int updates = 0;
+    int awake = 1 << 30;
+    Sleeper* wake = nullptr;
+    void Update() override {
+        ++updates;
+        if (wake) wake->SetUpdating(true);
+        if (updates >= awake) SetUpdating(false);
+    }
+};
+
+// Answers each change of its object's tag.
+class TagWatcher : public Component {
+public:
+    std::vector<std::string> seen;
+    void OnTagChanged() override { seen.push_back(gameObject().tag()); }
+};
+
+}  // namespace
+
+TEST_F(Fixture, AComponentThatStopsUpdatingIsCalledAgainOnlyOnceWoken) {
+    auto& root = app.persistentScene().CreateRoot("Root");
+    auto& sleeper = root.AddChild("Sleeper").AddComponent<Sleeper>();
+    sleeper.awake = 2;
+    auto& later = root.AddChild("Later").AddComponent<Sleeper>();
+    later.awake = 0;  // asleep after its first Update
+    auto& waker = root.AddChild("Waker").AddComponent<Sleeper>();
+    Frames(5);
+    EXPECT_EQ(sleeper.updates, 2);
+    EXPECT_FALSE(sleeper.updating());
+    EXPECT_EQ(later.updates, 1);
+
+    // Woken from outside between frames: it runs from the next frame on.
+    sleeper.awake = 4;
+    sleeper.SetUpdating(true);
+    Frames(5);
+    EXPECT_EQ(sleeper.updates, 4);
+
+    // Woken during a pass by a component earlier in the order: in the same pass, as a walk
+    // of the tree would find it.
+    root.GetChild(2)->SetSiblingIndex(0);  // the waker first
+    Frames(1);
+    const int before = later.updates;
+    waker.wake = &later;
+    Frames(1);
+    EXPECT_EQ(later.updates, before + 1);
+    waker.wake = nullptr;
+    Frames(3);
+    EXPECT_EQ(later.updates, before + 1);
+
+    // Asleep, disabled and enabled again: still asleep; woken while its object is off: it
+    // runs once the object is back.
+    later.SetEnabled(false);
+    later.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(later.updates, before + 1);
+    later.gameObject().SetActive(false);
+    later.SetUpdating(true);
+    Frames(2);
+    EXPECT_EQ(later.updates, before + 1);
+    later.gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(later.updates, before + 2);
+}
+
+TEST_F(Fixture, TagChangesAreToldToTheObjectsComponentsAndCounted) {
+    auto& object = app.persistentScene().CreateRoot("Tagged");
+    auto& watcher = object.AddComponent<TagWatcher>();
+    object.AddComponent<TagWatcher>().SetEnabled(false);  // told as well
+    const std::uint64_t start = app.tagChanges();
+    object.SetTag("C");
+    object.SetTag("C");  // no change
+    object.SetTag("Untagged");
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"C", "Untagged"}));
+    EXPECT_EQ(object.GetComponents<TagWatcher>().back()->seen.size(), 2u);
+    EXPECT_EQ(app.tagChanges(), start + 2);
+}
+
+TEST_F(Fixture, GetComponentFollowsComponentsAddedAndRemoved) {
+    auto& object = app.persistentScene().CreateRoot("Object");
+    // More types asked than the object keeps at hand, several times over.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(object.GetComponent<Sleeper>(), nullptr);
+        EXPECT_EQ(object.GetComponent<TagWatcher>(), nullptr);
+        EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(object.GetComponent<FrameCounter>(), nullptr);
+        EXPECT_EQ(object.GetComponent<Stepper>(), nullptr);
+    }
+    auto& watcher = object.AddComponent<TagWatcher>();
+    EXPECT_EQ(object.GetComponent<TagWatcher>(), &watcher);
+    EXPECT_EQ(object.GetComponent<Component>(), &watcher);
+    auto& sleeper = object.AddComponent<Sleeper>();
+    EXPECT_EQ(object.GetComponent<Sleeper>(), &sleeper);
+    EXPECT_EQ(object.GetComponent<Component>(), &watcher);
+    app.Destroy(&watcher);
+    Frames(1);
+    EXPECT_EQ(object.GetComponent<TagWatcher>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Component>(), &sleeper);
+}
+
 TEST(Random, RangesAreHalfOpenForIntegersAndClosedForFloatsAndSeedsRepeat) {
     engine::Random a(7), b(7);
     bool sawLow = false, sawHigh = false;

@@ -115,16 +115,24 @@ TEST(Store, OnlyWritesThatChangeSomethingMarkTheFileBehind) {
         Set(store, "key", c.first);
         EXPECT_TRUE(store.dirty());
         ASSERT_TRUE(store.Flush());
+        const std::uint64_t revision = store.revision();
         Set(store, "key", c.second);
         EXPECT_EQ(store.dirty(), c.changes);
+        // Readers that cache what they read see a change by the revision alone.
+        EXPECT_EQ(store.revision() != revision, c.changes);
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(store.writes(), c.changes ? 2 : 1);
         EXPECT_TRUE(SameValue(store.Snapshot().at(0).second, c.second));
     }
     // A zero written to a key never written is stored: the key now has a type.
     Store store;
+    const std::uint64_t before = store.revision();
     store.SetInt("fresh", 0);
     EXPECT_TRUE(store.dirty());
+    EXPECT_NE(store.revision(), before);
+    const std::uint64_t written = store.revision();
+    store.ReplaceAll({});
+    EXPECT_NE(store.revision(), written);
 }
 
 TEST(StoreFile, EveryValueReadsBackExactly) {

@@ -96,6 +96,30 @@ TEST_F(CanvasDrawTest, SpritesGoToTheRendererRotatedTintedAndOutlined) {
     EXPECT_EQ(recorder.calls[5].color, Color::White());
 }
 
+TEST_F(CanvasDrawTest, AGraphicTakingAnothersColourDrawsInItWhateverPaintsItLater) {
+    Build([](ui::Node& canvas) {
+        auto card = Box(canvas, "Card", 100, 100, 200, 200).Image("disc.svg", Color{1, 0, 0, 1});
+        Box(card, "Veil", 0, 0, 100, 100).Image("disc.svg", Color{0, 1, 0, 0.5f});
+    });
+    auto* card = Get("Card").GetComponent<engine::Image>();
+    auto* veil = Get("Veil").GetComponent<engine::Image>();
+    veil->colorFrom = card;
+    veil->SetStateTint({0.5f, 0.5f, 0.5f, 1});
+    auto veilColour = [&] {
+        Recorder recorder;
+        app.Service<engine::RenderPasses>().Draw(recorder);
+        EXPECT_EQ(recorder.calls.size(), 2u);
+        return recorder.calls.back().color;
+    };
+    // The card's colour, the veil's own alpha, the veil's tint.
+    EXPECT_EQ(veilColour(), (Color{0.5f, 0, 0, 0.5f}));
+    card->color = {0, 0, 1, 0.25f};  // a theme repaints the card
+    EXPECT_EQ(veilColour(), (Color{0, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(veil->GetColor(), (Color{0, 1, 0, 0.5f})) << "its own colour stays its own";
+    veil->colorFrom = nullptr;
+    EXPECT_EQ(veilColour(), (Color{0, 0.5f, 0, 0.5f}));
+}
+
 TEST_F(CanvasDrawTest, ScrollViewportClipsWhatItsContentDraws) {
     SetOutput(270, 480);
     engine::HeadlessDisplay display(app, 270, 480);

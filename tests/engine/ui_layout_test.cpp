@@ -68,6 +68,13 @@ TEST_F(ScalerTest, FitsTheReferenceCanvasByWidthOrHeight) {
         EXPECT_NEAR(back.x, point.x, 1e-3f);
         EXPECT_NEAR(back.y, point.y, 1e-3f);
     }
+    // A changed reference is taken up at once, at the same output.
+    SetOutput(1080, 1920);
+    scaler->matchWidthOrHeight = 0;
+    EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f);
+    scaler->referenceResolution = {540, 960};
+    EXPECT_NEAR(canvas->scaleFactor(), 2.0f, 1e-4f);
+    scaler->referenceResolution = {1080, 1920};
 }
 
 using RectLayoutTest = UiScene;
@@ -94,6 +101,32 @@ TEST_F(RectLayoutTest, AnchorsPivotAndPositionPlaceRectanglesThroughTheParents) 
     EXPECT_EQ(filled->GetSize(), (Vec2{560, 340}));
     filled->SetSize({600, 300});
     EXPECT_EQ(filled->sizeDelta, (Vec2{0, -100}));
+}
+
+TEST_F(RectLayoutTest, PlacementFollowsTheTreeWhenARectangleMovesOrACanvasComesBetween) {
+    Build([](ui::Node& canvas) {
+        auto left = Box(canvas, "Left", 0, 0, 400, 400);
+        Box(canvas, "Right", 600, 0, 400, 400);
+        Box(left, "Item", 10, 10, 100, 100);
+    });
+    ExpectRect(CanvasRect(*this, "Item"), {10, 10, 100, 100});
+    EXPECT_EQ(Get("Item").GetComponent<engine::RectTransform>()->GetSize(), (Vec2{100, 100}));
+    // Asked again after a move, the item sits in its new parent.
+    Get("Item").SetParent(&Get("Right"));
+    ExpectRect(CanvasRect(*this, "Item"), {610, 10, 100, 100});
+    // Moved within its parent by its fields alone: read as they are now.
+    Get("Right").GetComponent<engine::RectTransform>()->sizeDelta = {500, 400};
+    Get("Right").GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 0});
+    auto* item = Get("Item").GetComponent<engine::RectTransform>();
+    item->anchorMin = {0, 0};
+    item->anchorMax = {1, 0};
+    item->sizeDelta = {-20, 100};
+    EXPECT_EQ(item->GetSize(), (Vec2{480, 100}));
+    // A canvas of its own on the parent: the item is placed and sized on that one.
+    auto& inner = Get("Right").AddComponent<engine::Canvas>();
+    EXPECT_EQ(item->canvas(), &inner);
+    EXPECT_EQ(Get("Left").GetComponent<engine::RectTransform>()->canvas(),
+              app.FindObjectOfType<engine::Canvas>());
 }
 
 TEST_F(RectLayoutTest, RotatedParentsTurnTheirChildrenAboutTheirPivot) {
