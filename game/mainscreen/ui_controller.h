@@ -160,8 +160,8 @@ private:
         engine::Ref<engine::Text> indicatorLabel;
         engine::Ref<engine::Animation> indicatorClips;
         std::vector<engine::Image*> marks;  // the dots' lit marks; nullptr where a dot has none
-        // The countdown's second (of the clock's instant) and text as last written: the
-        // wall time is read and the text made again only when the second turns.
+        // The second the clock's instant rounded up to, and the text, when the countdown was
+        // last written: the wall time is read and the text made again only for another.
         std::int64_t countdownSecond = 0;
         std::string countdownText;
         bool countdownShown = false;

@@ -93,12 +93,14 @@ void UIController::Update() {
     }
 
     if (Saved().firstTime && !Saved().thingComplete) {
-        // The text is the time left to midnight in whole seconds: it changes only when the
-        // clock's second turns (forwards, or anywhere after a jump), so the wall time is read
-        // and the text made only then, or when something else wrote the label.
+        // The text is the whole seconds left to midnight, which falls on a whole second: it
+        // changes just after the clock's second turns (the left time drops below a whole
+        // second then), so it is keyed on the second the instant rounds up to. The wall time
+        // is read and the text made only for another key (the next second, or anywhere after
+        // a jump), or when something else wrote the label.
         const std::int64_t instant = a.clock().Instant();
         const std::int64_t intoSecond = ((instant % 1000) + 1000) % 1000;
-        const std::int64_t second = (instant - intoSecond) / 1000;
+        const std::int64_t second = (instant - intoSecond) / 1000 + (intoSecond > 0 ? 1 : 0);
         engine::Text& label = *display_.countdownLabel;
         if (!display_.countdownShown || second != display_.countdownSecond ||
             label.text != display_.countdownText) {

@@ -78,3 +78,36 @@ TEST_F(GameFixture, TheCountdownCountsTheRepeatedHourFromTheTrueInstant) {
         EXPECT_EQ(app().Find("Countdown")->GetComponent<engine::Text>()->text, c.text);
     }
 }
+
+// The label is written only when its second turns: it must still follow every turn, a clock
+// moved either way, and a text someone else put on it.
+TEST_F(GameFixture, TheCountdownFollowsEachSecondAClockMovedEitherWayAndAnOverwrittenLabel) {
+    StartWithRun(7, 1, 0, 1.0f);
+    auto text = [&] { return app().Find("Countdown")->GetComponent<engine::Text>()->text; };
+    session->clock().Set(At("2027-03-01T10:00:00"));
+    session->Frames(1);
+    EXPECT_EQ(text(), "13h 59min 59s");
+    session->Frames(58);  // 0.98 s in: the same second
+    EXPECT_EQ(text(), "13h 59min 59s");
+    session->Frames(2);
+    EXPECT_EQ(text(), "13h 59min 58s");
+    struct Move {
+        engine::ClockOffset by;
+        const char* text;
+    };
+    const Move moves[] = {
+        {{0, 2 * 3'600'000}, "11h 59min 58s"},  // forwards
+        {{0, -5'000}, "12h 0min 3s"},           // back a few seconds
+        {{0, 1'000}, "12h 0min 2s"},            // on by exactly one second
+        {{1, 0}, "12h 0min 2s"},                // the same wall time a day later
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.text);
+        session->clock().Shift(m.by);
+        session->Frames(1);
+        EXPECT_EQ(text(), m.text);
+    }
+    app().Find("Countdown")->GetComponent<engine::Text>()->text = "elsewhere";
+    session->Frames(1);
+    EXPECT_EQ(text(), "12h 0min 2s");
+}

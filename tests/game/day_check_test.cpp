@@ -137,3 +137,26 @@ TEST_F(DayCheckFixture, AClockPastTheCalendarsEndReadsAsItsLastMomentAndWarnsOnc
     session->Frames(2);
     EXPECT_EQ(app().store().GetString("lastDay"), "2027-03-05");
 }
+
+// The check reads the wall time only when the clock's second turns or the save changed: the
+// midnight that passes while the screen is up, and a save changed within one second, are
+// both seen in the frame they happen.
+TEST_F(DayCheckFixture, AMidnightPassedOnScreenAndASaveChangedWithinASecondAreSeenAtOnce) {
+    StartWithRun(7, 2, 0, 1.0f);
+    session->clock().Set(At("2027-03-01T23:59:59"));
+    session->Frames(59);  // 23:59:59.983
+    EXPECT_EQ(State().dots, 2);
+    EXPECT_EQ(State().lastDay, "2027-03-01");
+    session->Frames(1);  // midnight
+    EXPECT_EQ(State().dots, 3);
+    EXPECT_EQ(State().lastDay, "2027-03-02");
+
+    // Within one second: the day saved is moved back by someone else, as a backup brought
+    // back would; the check sees it in the next frame, whose second is the same.
+    session->clock().Set(At("2027-03-02T12:00:00"));
+    session->Frames(1);
+    app().store().SetString("lastDay", "2027-02-28");
+    session->Frames(1);
+    EXPECT_EQ(State().lastDay, "2027-03-02");
+    EXPECT_EQ(State().dots, 5);
+}
