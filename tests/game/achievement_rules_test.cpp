@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievement_controller.h"
 #include "game/core/thing.h"
@@ -240,4 +241,88 @@ TEST_F(GameFixture, KindIconsLightOnTheFirstCompletionAndGoDarkAfterTheFullReset
     EXPECT_EQ(IconColor(app(), "Heart"), white);
     Achievements(app()).ResetAllAchievements();
     EXPECT_EQ(IconColor(app(), "Heart"), black);
+}
+
+// The rules are asked again only when something they read changed: a counter set on the
+// controller alone, a saved flag, a tag, and the notification screen going away all count.
+TEST_F(GameFixture, TheRulesSeeACounterAFlagAndATagWhateverChangesThem) {
+    for (int i = 0; i < 50; ++i) app().store().SetInt("Achievement" + std::to_string(i), i == 0);
+    session->Restart();
+    session->Frames(5);
+    auto& c = Achievements(app());
+    auto shown = [&] { return app().Find("AchievementNotificationScreen") != nullptr; };
+    auto title = [&] {
+        return app()
+            .Find("NotificationAchievement")
+            ->GetChild(1)
+            ->GetComponent<engine::Text>()
+            ->text;
+    };
+    auto titleOf = [&](int index) {
+        return c.achievements[static_cast<std::size_t>(index)]
+            ->GetChild(1)
+            ->GetComponent<engine::Text>()
+            ->text;
+    };
+    ASSERT_FALSE(shown());
+    session->Frames(30);
+    ASSERT_FALSE(shown()) << "nothing new to ask for";
+
+    c.timesHeartCompleted = 1;  // the field only, the save untouched
+    session->Frames(1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(title(), titleOf(1));
+    // While it is up the others wait; once it has gone they are asked again.
+    app().store().SetInt("darkmodeDiscovered", 1);
+    session->Frames(3);
+    EXPECT_EQ(title(), titleOf(1));
+    app().Find("AchievementNotificationScreen")->SetActive(false);
+    session->Frames(1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(title(), titleOf(1)) << "not confirmed: asked for first again";
+    c.achievements[1]->SetTag("C");  // given its earned look, as a confirmation does
+    app().Find("AchievementNotificationScreen")->SetActive(false);
+    session->Frames(1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(title(), titleOf(13));
+
+    // An entry earned before whose tag someone took away is given its look again.
+    app().Find("AchievementNotificationScreen")->SetActive(false);
+    session->Frames(2);
+    c.achievements[0]->SetTag("Untagged");
+    session->Frames(1);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(title(), titleOf(0));
+}
+
+// An entry's look follows its tag however the tag changes, long after its last change.
+TEST_F(GameFixture, AnAchievementsLookFollowsItsTagAndItsVeilTheCardsColour) {
+    session->Frames(30);
+    auto& entry = *Achievements(app()).achievements[5];
+    engine::GameObject& icon = *entry.GetChild(0);
+    auto enabled = [&](engine::GameObject& o) {
+        return o.GetComponent<engine::Image>()->enabled();
+    };
+    engine::GameObject& veil = *icon.FindChild("Veil");
+    engine::GameObject& lock = *icon.FindChild("Lock");
+    engine::GameObject& mark = *entry.GetChild(3);
+    ASSERT_EQ(entry.tag(), "Untagged");
+    EXPECT_TRUE(enabled(veil));
+    EXPECT_TRUE(enabled(lock));
+    EXPECT_FALSE(enabled(mark));
+    entry.SetTag("C");
+    EXPECT_FALSE(enabled(veil));
+    EXPECT_FALSE(enabled(lock));
+    EXPECT_TRUE(enabled(mark));
+    entry.SetTag("Untagged");
+    EXPECT_TRUE(enabled(veil));
+    // The veil draws in whatever colour the card has now, at its own strength.
+    auto& card = *entry.GetComponent<engine::Image>();
+    card.color = {0.2f, 0.4f, 0.6f, 1.0f};
+    const engine::Color drawn = veil.GetComponent<engine::Image>()->drawColor();
+    EXPECT_EQ(drawn.r, 0.2f);
+    EXPECT_EQ(drawn.g, 0.4f);
+    EXPECT_EQ(drawn.b, 0.6f);
+    EXPECT_LT(drawn.a, 1.0f);
+    EXPECT_GT(drawn.a, 0.5f);
 }
