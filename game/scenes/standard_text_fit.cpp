@@ -59,4 +59,27 @@ void BalanceLines::LateUpdate() {
     if (grow != 0.0f) rect->sizeDelta.x += grow;
 }
 
+void ShrinkToFit::Start() {
+    if (auto* text = gameObject().GetComponent<engine::Text>()) fullSize_ = text->fontSize;
+}
+
+void ShrinkToFit::LateUpdate() {
+    auto* text = gameObject().GetComponent<engine::Text>();
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    if (!text || !rect || fullSize_ <= 0) return;
+    const float width = rect->GetSize().x;
+    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    if (text->text == measuredText_ && width == measuredWidth_ && scale == measuredScale_) return;
+    measuredText_ = text->text;
+    measuredWidth_ = width;
+    measuredScale_ = scale;
+    text->fontSize = fullSize_;
+    while (text->fontSize > minSize) {
+        const auto block = text->Layout(scale, width);
+        if (block->lines.size() <= 1 && block->size.x / scale <= width) break;
+        --text->fontSize;
+    }
+}
+
 }  // namespace quillory::standard

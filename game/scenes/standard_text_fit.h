@@ -35,4 +35,22 @@ private:
     float measuredScale_ = -1.0f;
 };
 
+// Keeps a one-line label on one line inside its rectangle: when the text at its authored
+// size is too wide (a long word in one language, or hinting on a small screen), a smaller
+// size down to minSize.
+class ShrinkToFit : public engine::Component {
+public:
+    int minSize = 30;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    int fullSize_ = 0;
+    std::string measuredText_;
+    float measuredWidth_ = -1.0f;
+    float measuredScale_ = -1.0f;
+};
+
 }  // namespace quillory::standard

@@ -235,10 +235,10 @@ TEST(LanguageFileFrench, TwoPartSignsStandBehindANoBreakSpace) {
                 const bool doubled = i > 0 && std::u32string_view(U"!?").find(text[i - 1]) !=
                                                   std::u32string_view::npos;
                 // A narrow one before ! ? ; as French print sets them, a full one before : and ».
-                const bool spaced = i > 0 && (text[i - 1] == U'\u00A0' ||
-                                              (text[i - 1] == U'\u202F' &&
-                                               std::u32string_view(U"!?;").find(c) !=
-                                                   std::u32string_view::npos));
+                const bool spaced =
+                    i > 0 && (text[i - 1] == U'\u00A0' ||
+                              (text[i - 1] == U'\u202F' &&
+                               std::u32string_view(U"!?;").find(c) != std::u32string_view::npos));
                 EXPECT_TRUE(doubled || spaced)
                     << key << ": sign " << i << " without a no-break space before it: " << value;
             }
