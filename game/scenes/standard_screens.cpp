@@ -4,6 +4,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievement_controller.h"
@@ -12,6 +13,8 @@
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/scenes/standard_text_fit.h"
+
+#include <algorithm>
 
 namespace quillory::standard {
 
@@ -122,6 +125,45 @@ constexpr std::array<const char*, kAchievements> kIcons{{
     "share",
 }};
 
+constexpr float kFade = 96.0f;
+constexpr float kPicture = 150.0f;
+constexpr float kPictureGap = 36.0f;
+
+// The soft edge of a scroll view: a band in the colour of the view (whichever theme painted
+// it) fading into the text, shown where more lies beyond that edge and gone at the end, so a
+// line is never cut hard by the edge.
+class EdgeFade : public engine::Component {
+public:
+    engine::ScrollRect* scroll = nullptr;
+    engine::Image* ground = nullptr;  // the view's own image, whose colour the band takes
+    bool top = true;
+
+    void LateUpdate() override {
+        auto* image = gameObject().GetComponent<engine::Image>();
+        if (!image || !scroll || !ground) return;
+        // 1 at the top of the content, 0 at its end; the band comes in over the first eighth.
+        const float along = scroll->normalizedPosition().y;
+        const float beyond = top ? 1.0f - along : along;
+        engine::Color color = ground->color;
+        color.a = std::clamp(beyond * 8.0f, 0.0f, 1.0f);
+        image->color = color;
+    }
+};
+
+// A paragraph's row: as tall as its picture or its text, whichever is taller.
+class RowHeight : public engine::Component {
+public:
+    engine::RectTransform* text = nullptr;
+    float least = kPicture;
+
+    void LateUpdate() override {
+        auto* rect = gameObject().GetComponent<engine::RectTransform>();
+        if (!rect || !text) return;
+        const float height = std::max(least, text->GetSize().y);
+        if (rect->sizeDelta.y != height) rect->sizeDelta.y = height;
+    }
+};
+
 }  // namespace
 
 ui::Node FullScreen(Parts& parts, ui::Node& canvas, const std::string& name,
@@ -179,14 +221,39 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
     ui::Node scroll = Screen(parts, canvas, "HelpScreen", "Help", "helpTitle",
                              [&uic] { uic.HelpScreenActive(false); });
     ui::Node content =
-        scroll.Content().Vertical(40, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
+        scroll.Content().Vertical(48, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
+    // Each paragraph beside a small picture of what it tells.
+    constexpr float kTextLeft = kPicture + kPictureGap;
     for (int i = 1; i <= 5; ++i) {
         const std::string key = "help" + std::to_string(i);
-        ui::Node paragraph(content, key);
-        paragraph.Size(kWidth, 300);
-        Localized(paragraph, parts.texts, key, 44, palette::kText, TextAnchor::UpperLeft)
-            .LineSpacing(1.1f);
+        ui::Node row(content, key + "Row");
+        row.Size(kWidth, kPicture);
+        At(row, key + "Picture", 0, 4, kPicture, kPicture)
+            .Image("sprites/ui/help_" + std::to_string(i) + ".svg")
+            .PreserveAspect()
+            .RaycastTarget(false);
+        ui::Node paragraph = At(row, key, kTextLeft, 0, kWidth - kTextLeft, 300);
+        Localized(paragraph, parts.texts, key, 42, palette::kText, TextAnchor::UpperLeft)
+            .LineSpacing(1.12f);
         paragraph.Add<FitTextHeight>();
+        row.Add<RowHeight>().text = &paragraph.Get<engine::RectTransform>();
+    }
+    // The soft edges over the view's top and bottom, above the text and below nothing that
+    // takes a touch.
+    ui::Node screen(*scroll.object().parent());
+    auto* view = &scroll.Get<engine::ScrollRect>();
+    auto* ground = &scroll.Get<engine::Image>();
+    for (bool top : {true, false}) {
+        ui::Node fade = At(screen, top ? "HelpFadeTop" : "HelpFadeBottom", kMargin,
+                           top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
+        if (!top) fade.Anchor(ui::anchor::BottomLeft).Pivot(0.0f, 0.0f).Pos(kMargin, kScrollBottom);
+        fade.Image(top ? "sprites/ui/edge_fade_top.svg" : "sprites/ui/edge_fade_bottom.svg",
+                   palette::kCream)
+            .RaycastTarget(false);
+        auto& edge = fade.Add<EdgeFade>();
+        edge.scroll = view;
+        edge.ground = ground;
+        edge.top = top;
     }
 }
 
