@@ -118,6 +118,7 @@ SCRIPT
   done
   existing=()
   for file in "${row_files[@]}"; do [ -f "$file" ] && existing+=("$file"); done
-  "$build/tools/contact_sheet" "$out/sheet-$size.png" 320 12 "${existing[@]}"
+  columns=$(echo $states | wc -w)
+  "$build/tools/contact_sheet" "$out/sheet-$size.png" 320 "$columns" "${existing[@]}"
 done
 echo "screenshots and contact sheets in $out"
