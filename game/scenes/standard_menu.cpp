@@ -39,6 +39,9 @@ constexpr float kDiscLeft = 16.0f;
 constexpr float kLabelLeft = kDiscLeft + kDisc + 12.0f;
 // The ring of a kind's hue left around the white backing of its picture.
 constexpr float kBackingInset = 8.0f;
+// Deep shades of the pastels under the dark theme's white icons (over 5 : 1 with white).
+constexpr Color kMintDeep{0.184f, 0.478f, 0.333f, 1.0f};    // #2F7A55
+constexpr Color kButterDeep{0.541f, 0.392f, 0.125f, 1.0f};  // #8A6420
 // Labels end well before the card's rounded right end, whose arc closes in on the letters;
 // a name above the middle line, where the arc is tighter, ends sooner still.
 constexpr float kLabelRight = 40.0f;
@@ -107,6 +110,21 @@ private:
     Color restFace_;
     int restSize_ = 0;
     engine::FontStyle restBold_ = engine::FontStyle::Normal;
+};
+
+// A disc under an icon the themes recolour (white in the dark theme, black in the bright):
+// pastel under the black, a deep shade of the same hue under the white, so the icon stands
+// out from its disc in both.
+class ThemedDisc : public engine::Component {
+public:
+    Color bright, dark;
+
+    void LateUpdate() override {
+        auto* image = gameObject().GetComponent<engine::Image>();
+        if (!image) return;
+        const Color want = app().store().GetInt(keys::kDarkmode) == 1 ? dark : bright;
+        if (!(image->color == want)) image->color = want;
+    }
 };
 
 // The rim that marks a card and the component that shows its state.
@@ -197,6 +215,9 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
                                  kColumn, kRowHeight);
     IconDisc(reset, "ResetDisc", "ResetImg", kDiscLeft, (kRowHeight - kDisc) / 2, kDisc,
              palette::kButterSoft, "icon_reset");
+    auto& resetDisc = ui::Node(*reset.object().FindChild("ResetDisc")).Add<ThemedDisc>();
+    resetDisc.bright = palette::kButterSoft;
+    resetDisc.dark = kButterDeep;
 }
 
 void BuildLanguages(Parts& parts, const ui::Node& sheet) {
@@ -249,6 +270,9 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
     ui::Node share = Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg",
                             "icon_share", palette::kMintSoft);
     ShareControl(share);
+    auto& shareDisc = ui::Node(*share.object().FindChild("ShareImgDisc")).Add<ThemedDisc>();
+    shareDisc.bright = palette::kMintSoft;
+    shareDisc.dark = kMintDeep;
     ui::Node rate = Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
                            palette::kButterSoft);
     RateControl(parts, rate);
