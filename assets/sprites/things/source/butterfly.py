@@ -113,7 +113,7 @@ def caterpillar(doc, x, y, segments, r, lift=0.0):
         gloss(doc, sx - rr * 0.35, sy - rr * 0.42, rr * 0.22, rr * 0.12, angle=-35, opacity=0.6)
 
 
-STEM = "M268 792 C262 660 246 470 214 322"
+STEM = "M267 772 C262 660 246 470 214 322"
 GROUND_Y = 796
 
 
@@ -126,7 +126,9 @@ def twig(doc):
             f'stroke-width="34" stroke-linecap="round"/>')
     doc.add(f'<path d="M256 770 C250 650 236 480 210 340" fill="none" stroke="{PAL["brown"][0]}" '
             f'stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
-    # a tuft of two leaves at its foot
+    # a little mound of earth it stands in, and a tuft of two leaves at its foot
+    doc.add(f'<path d="M192 {GROUND_Y} Q200 754 266 750 Q332 754 340 {GROUND_Y} Z" '
+            f'fill="{doc.lin("brown", "base", "deep")}" {stroke("brown", W * 0.8)}/>')
     d = "M0 0 C30 -36 96 -44 136 -18 C96 10 30 14 0 0 Z"
     for t in ('transform="translate(274 782) rotate(-24)"',
               'transform="translate(262 784) rotate(-156) scale(1 -1)"'):
@@ -259,7 +261,7 @@ def stage(n):
         butterfly(doc, 560, 480, 0.6, damp=True, tilt=14)
     else:
         # It flies: a smaller, fainter shadow far below says it hovers.
-        doc.shadow(500, 810, 170, 22)
+        doc.shadow(500, 810, 170, 22, opacity=0.6)
         butterfly(doc, 500, 470, 1.0)
         doc.sparkle(220, 250, 40, angle=-8)
         doc.sparkle(790, 640, 30, angle=10)
