@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/anim/animation.h"
@@ -13,8 +14,6 @@
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/scenes/standard_text_fit.h"
-
-#include <algorithm>
 
 namespace quillory::standard {
 
@@ -142,8 +141,11 @@ public:
         auto* image = gameObject().GetComponent<engine::Image>();
         if (!image || !scroll || !ground) return;
         // 1 at the top of the content, 0 at its end; the band comes in over the first eighth.
+        // Content that fits the view whole has no edge to fade.
+        const engine::RectTransform* content = scroll->content.TryGet();
+        const bool overflows = content && content->GetSize().y > scroll->ViewportRect().h + 1.0f;
         const float along = scroll->normalizedPosition().y;
-        const float beyond = top ? 1.0f - along : along;
+        const float beyond = overflows ? (top ? 1.0f - along : along) : 0.0f;
         engine::Color color = ground->color;
         color.a = std::clamp(beyond * 8.0f, 0.0f, 1.0f);
         image->color = color;
