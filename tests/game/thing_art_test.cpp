@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -21,16 +20,27 @@ struct Shadow {
     float cx = 0, cy = 0, rx = 0, ry = 0;
 };
 
+// The number that follows `before` in text, from `from` on; npos when there is none.
+std::size_t NumberAfter(const std::string& text, const std::string& before, std::size_t from,
+                        float& out) {
+    const std::size_t at = text.find(before, from);
+    if (at == std::string::npos) return at;
+    out = std::stof(text.substr(at + before.size(), 16));
+    return at + before.size();
+}
+
 bool ReadShadow(const std::string& svg, Shadow& out) {
     // <circle cx="0" cy="0" r="R" fill="url(#shadow...)" transform="translate(X Y) scale(1 K)"/>
-    static const std::regex shadow(
-        R"re(r="([0-9.]+)" fill="url\(#shadow[^"]*\)"[^>]*translate\(([0-9.]+) ([0-9.]+)\) scale\(1 ([0-9.]+)\))re");
-    std::smatch m;
-    if (!std::regex_search(svg, m, shadow)) return false;
-    out.rx = std::stof(m[1]);
-    out.cx = std::stof(m[2]);
-    out.cy = std::stof(m[3]);
-    out.ry = out.rx * std::stof(m[4]);
+    const std::size_t fill = svg.find("fill=\"url(#shadow");
+    if (fill == std::string::npos) return false;
+    const std::size_t tag = svg.rfind("<circle", fill);
+    float squash = 0.0f;
+    if (tag == std::string::npos || NumberAfter(svg, " r=\"", tag, out.rx) > fill) return false;
+    const std::size_t translate = NumberAfter(svg, "translate(", fill, out.cx);
+    if (translate == std::string::npos) return false;
+    out.cy = std::stof(svg.substr(svg.find(' ', translate) + 1, 16));
+    if (NumberAfter(svg, "scale(1 ", translate, squash) == std::string::npos) return false;
+    out.ry = out.rx * squash;
     return true;
 }
 
