@@ -5,6 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/achievements/achievement.h"
@@ -38,6 +39,35 @@ constexpr float kCardHeight = 170.0f;
 constexpr Color kMarkOpen{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr float kCounterWidth = 220.0f;
 
+// Keeps a closed screen wholly beside the canvas however wide the canvas is. The screen's
+// slide is authored for a canvas 1080 wide (closed at 1100); on a wider one (a tablet or a
+// landscape window, where the canvas keeps its height and grows in width) this stretches
+// whatever the slide or the game puts into x by the canvas's width, so a closed screen never
+// shows a strip at the right edge and the slide still takes its 0.3 s from edge to place.
+class BesideCanvas : public engine::Component {
+public:
+    void LateUpdate() override {
+        auto* rect = gameObject().GetComponent<engine::RectTransform>();
+        const engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
+        if (!parent) return;
+        const float stretch = std::max(1.0f, (parent->GetSize().x + 20.0f) / kClosed.x);
+        float& x = gameObject().transform().position.x;
+        // What someone else put in is authored for 1080; what this last wrote is already
+        // stretched and only follows a change of width.
+        if (x != written_)
+            authored_ = x;
+        else if (stretch == stretch_)
+            return;
+        stretch_ = stretch;
+        x = written_ = authored_ * stretch;
+    }
+
+private:
+    float authored_ = 0.0f;
+    float written_ = -1.0f;
+    float stretch_ = 1.0f;
+};
+
 // A full screen in the background colour that slides in from the right. Its children, in
 // the order the themes address them: title, close button, divider, then the scroll view
 // (an image in the background colour) as the fourth.
@@ -46,6 +76,7 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
     ui::Node screen(canvas, name);
     screen.Fill().Pos(kClosed.x, kClosed.y).Image(palette::kCream);
     screen.Add<engine::Animation>().AddClip(Slide("HelpScreen", "", kClosed, {0, 0}));
+    screen.Add<BesideCanvas>();
 
     ui::Node title = At(screen, prefix + "Title", kMargin, 60, kWidth, 110);
     Localized(title, parts.texts, titleKey, 64, palette::kText).Bold();
