@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
+#include "tests/game/game_fixture.h"
 
 // Where the menu's labels and the pills' labels sit, measured on the laid-out text at each
 // screen size: a pill's label keeps clear of its rounded ends, and the menu button never
@@ -27,15 +28,7 @@ namespace {
 
 using engine::Rect;
 
-struct Setting {
-    int width, height;
-    const char* language;
-};
-
-std::string Name(const Setting& setting) {
-    return std::to_string(setting.width) + "x" + std::to_string(setting.height) + "_" +
-           setting.language;
-}
+using Setting = ScreenSetting;
 
 // Canvas rectangles (y up) of everything drawn now, by object.
 std::map<const engine::GameObject*, Rect> Placements(engine::App& app) {
@@ -57,30 +50,8 @@ float InsideRoundedEnd(const Rect& pill, float x, float y) {
     return 1e9f;
 }
 
-class MenuLayout : public ::testing::TestWithParam<Setting> {
+class MenuLayout : public ScreenFixture {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("quillory-menu-layout-" + std::to_string(::getpid()) + "-" + Name(GetParam()));
-    std::unique_ptr<engine::headless::HeadlessSession> session;
-
-    void SetUp() override {
-        quillory::LaunchOptions options;
-        options.saveDir = dir;
-        options.seed = 1;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.deviceLanguage = GetParam().language;
-        session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
-        session->Frames(2);
-    }
-    void TearDown() override {
-        session.reset();
-        std::filesystem::remove_all(dir);
-    }
-    engine::App& app() { return session->app(); }
-    quillory::UIController& uic() { return *app().FindObjectOfType<quillory::UIController>(); }
-    void Wait(float seconds) { session->Frames(static_cast<int>(seconds * 60.0f) + 1); }
     float Scale() { return uic().canv->scaleFactor(); }
 
     // Every line of every label on a pill button, where its letters stand: from the height of
@@ -88,7 +59,7 @@ protected:
     // out at this screen's scale. Where a line reaches into a rounded end, its corners keep
     // kClear canvas units inside the arc: about what the names keep from the straight edges.
     int CheckPills(const std::string& state) {
-        SCOPED_TRACE(Name(GetParam()) + " " + state);
+        SCOPED_TRACE(ScreenName(GetParam()) + " " + state);
         constexpr float kClear = 26.0f;
         const auto placed = Placements(app());
         const float scale = Scale();
@@ -244,8 +215,6 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, MenuLayout,
                                            Setting{540, 960, "German"}, Setting{540, 960, "French"},
                                            Setting{360, 640, "German"}, Setting{360, 640, "French"},
                                            Setting{540, 960, "English"}),
-                         [](const ::testing::TestParamInfo<Setting>& info) {
-                             return Name(info.param);
-                         });
+                         ScreenTestName);
 
 }  // namespace

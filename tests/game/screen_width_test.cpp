@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
+#include "tests/game/game_fixture.h"
 
 // The full screens wait beside the canvas while closed and cover it when open, on a phone
 // and on canvases wider than a phone's (a tablet's 3:4, a landscape window), where the canvas
@@ -18,32 +19,8 @@
 
 namespace {
 
-struct Size {
-    int width, height;
-};
-
-class ScreenWidth : public ::testing::TestWithParam<Size> {
+class ScreenWidth : public ScreenFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("quillory-screen-width-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(GetParam().width));
-    std::unique_ptr<engine::headless::HeadlessSession> session;
-
-    void SetUp() override {
-        quillory::LaunchOptions options;
-        options.saveDir = dir;
-        options.seed = 1;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
-        session->Frames(2);
-    }
-    void TearDown() override {
-        session.reset();
-        std::filesystem::remove_all(dir);
-    }
-    engine::App& app() { return session->app(); }
-    quillory::UIController& uic() { return *app().FindObjectOfType<quillory::UIController>(); }
     engine::Rect Bounds(const char* name) {
         return app().Find(name)->GetComponent<engine::RectTransform>()->CanvasRect();
     }
@@ -67,10 +44,9 @@ TEST_P(ScreenWidth, ClosedScreensStayBesideTheCanvasAndOpenOnesCoverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenWidth,
-                         ::testing::Values(Size{540, 960}, Size{600, 800}, Size{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::Values(ScreenSetting{540, 960, "English"},
+                                           ScreenSetting{600, 800, "English"},
+                                           ScreenSetting{1280, 720, "English"}),
+                         ScreenTestName);
 
 }  // namespace
