@@ -3,22 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/calendar/date_text.h"
 #include "engine/testing/headless_session.h"
 #include "game/headless_start.h"
+#include "game/mainscreen/ui_controller.h"
 
-// The whole game, headless, on a fresh save folder.
-struct GameFixture : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("quillory-game-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+// The whole game, headless, on a fresh save folder named after the test.
+template <class Base>
+struct BasicGameFixture : Base {
+    std::filesystem::path dir;
     std::unique_ptr<engine::headless::HeadlessSession> session;
 
     void SetUp() override {
+        std::string tag = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : tag)
+            if (c == '/') c = '_';
+        dir = std::filesystem::temp_directory_path() /
+              ("quillory-game-" + std::to_string(::getpid()) + "-" + tag);
         quillory::LaunchOptions options;
         options.saveDir = dir;
         options.seed = 1;
+        Configure(options);
         session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
         session->Frames(2);
     }
@@ -26,7 +33,12 @@ struct GameFixture : ::testing::Test {
         session.reset();
         std::filesystem::remove_all(dir);
     }
+    // The screen, the language and the rest, before the game starts.
+    virtual void Configure(quillory::LaunchOptions&) {}
     engine::App& app() { return session->app(); }
+};
+
+struct GameFixture : BasicGameFixture<::testing::Test> {
     // A run in progress as a save would hold it, then a new start.
     void StartWithRun(int days, int dots, int presses, float stage, int complete = 0) {
         auto& store = app().store();
@@ -46,3 +58,30 @@ struct GameFixture : ::testing::Test {
         return count;
     }
 };
+
+// A screen the game is played on, and the language it is played in.
+struct ScreenSetting {
+    int width, height;
+    const char* language;
+};
+
+inline std::string ScreenName(const ScreenSetting& setting) {
+    return std::to_string(setting.width) + "x" + std::to_string(setting.height) + "_" +
+           setting.language;
+}
+
+// The whole game on the screen and in the language of the test's parameter.
+struct ScreenFixture : BasicGameFixture<::testing::TestWithParam<ScreenSetting>> {
+    void Configure(quillory::LaunchOptions& options) override {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.deviceLanguage = GetParam().language;
+    }
+    quillory::UIController& uic() { return *app().FindObjectOfType<quillory::UIController>(); }
+    void Wait(float seconds) { session->Frames(static_cast<int>(seconds * 60.0f) + 1); }
+};
+
+// Names a parameterised game test after its screen and language.
+inline std::string ScreenTestName(const ::testing::TestParamInfo<ScreenSetting>& info) {
+    return ScreenName(info.param);
+}

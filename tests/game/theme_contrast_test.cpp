@@ -21,6 +21,7 @@
 #include "game/core/thing.h"
 #include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
+#include "tests/game/game_fixture.h"
 
 // Every label the player reads stands out from what is drawn behind it by at least 4.5 : 1,
 // and every control is at least 126 canvas units on its short side, on every screen in both
@@ -46,16 +47,7 @@ double Contrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// A screen the game is played on, and the language it is played in.
-struct Setting {
-    int width, height;
-    const char* language;
-};
-
-std::string Name(const Setting& setting) {
-    return std::to_string(setting.width) + "x" + std::to_string(setting.height) + "-" +
-           setting.language;
-}
+using Setting = ScreenSetting;
 
 struct Frame {
     int kWidth = 0, kHeight = 0;
@@ -106,34 +98,16 @@ bool Under(const std::string& names, const std::vector<std::string>& roots) {
     return false;
 }
 
-class ThemeContrast : public ::testing::TestWithParam<Setting> {
+class ThemeContrast : public ScreenFixture {
 protected:
     const int kWidth = GetParam().width;
     const int kHeight = GetParam().height;
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("quillory-contrast-" + std::to_string(::getpid()) + "-" + Name(GetParam()));
-    std::unique_ptr<engine::headless::HeadlessSession> session;
     std::unique_ptr<engine::HeadlessDisplay> display;
 
-    void SetUp() override {
-        quillory::LaunchOptions options;
-        options.saveDir = dir;
-        options.seed = 1;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.deviceLanguage = GetParam().language;
-        session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
-        session->Frames(2);
-    }
     void TearDown() override {
         display.reset();
-        session.reset();
-        std::filesystem::remove_all(dir);
+        ScreenFixture::TearDown();
     }
-    engine::App& app() { return session->app(); }
-    quillory::UIController& uic() { return *app().FindObjectOfType<quillory::UIController>(); }
-    void Wait(float seconds) { session->Frames(static_cast<int>(seconds * 60.0f) + 1); }
     void Restart() {
         display.reset();
         session->Restart();
@@ -147,13 +121,14 @@ protected:
 
     // Checks the labels and controls under `roots` as drawn now; `state` names the screen.
     void Check(const std::string& state, const std::vector<std::string>& roots) {
-        SCOPED_TRACE(Name(GetParam()) + " " + state);
+        SCOPED_TRACE(ScreenName(GetParam()) + " " + state);
         if (!display) display = std::make_unique<engine::HeadlessDisplay>(app(), kWidth, kHeight);
         display->Draw();
         Frame seen;
         seen.Take(display->surface());
         if (const char* out = std::getenv("QUILLORY_CONTRAST_SHOTS"))
-            display->Screenshot(std::string(out) + "/" + Name(GetParam()) + "-" + state + ".png");
+            display->Screenshot(std::string(out) + "/" + ScreenName(GetParam()) + "-" + state +
+                                ".png");
         // Every label transparent: what lies behind the labels.
         std::vector<std::pair<engine::Text*, float>> labels;
         for (auto* text : app().FindObjectsOfType<engine::Text>()) {
@@ -367,9 +342,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Setting{540, 960, "German"}, Setting{540, 960, "French"},
                       Setting{360, 640, "English"}, Setting{360, 640, "German"},
                       Setting{360, 640, "French"}),
-    [](const ::testing::TestParamInfo<Setting>& info) {
-        std::string name = Name(info.param);
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    });
+    ScreenTestName);
