@@ -1,6 +1,7 @@
 #include "engine/core/app.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "engine/calendar/clock.h"
@@ -31,9 +32,14 @@ App::~App() {
     ClearCallOrder();
     active_.reset();
     persistent_.roots_.clear();
-    serviceCache_.clear();
+    serviceSlots_.clear();
     services_.clear();
-    serviceCache_.clear();
+    serviceSlots_.clear();
+}
+
+std::size_t App::NewServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 void App::AddSystem(Phase phase, std::function<void()> step) {

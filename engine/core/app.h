@@ -188,7 +188,15 @@ private:
     std::unique_ptr<Store> store_;
     RoutineScheduler routines_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-    std::vector<std::pair<const std::type_info*, void*>> serviceCache_;
+    // Per-frame code asks for services often: each type has a number of its own in the
+    // program, and the services asked for so far sit at their numbers here.
+    std::vector<void*> serviceSlots_;
+    static std::size_t NewServiceSlot();
+    template <class T>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NewServiceSlot();
+        return slot;
+    }
     std::map<Phase, std::vector<std::function<void()>>> systems_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
@@ -233,11 +241,9 @@ private:
 
 template <class T>
 T& App::Service() {
-    // Per-frame code asks for services often: the types seen so far are found by address
-    // before the map hashes a type name.
-    const std::type_info* type = &typeid(T);
-    for (const auto& [seen, service] : serviceCache_)
-        if (seen == type) return *static_cast<T*>(service);
+    const std::size_t slot = ServiceSlot<T>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot])
+        return *static_cast<T*>(serviceSlots_[slot]);
     auto it = services_.find(std::type_index(typeid(T)));
     if (it == services_.end()) {
         std::shared_ptr<T> made;
@@ -248,7 +254,8 @@ T& App::Service() {
         }
         it = services_.emplace(std::type_index(typeid(T)), made).first;
     }
-    serviceCache_.emplace_back(type, it->second.get());
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = it->second.get();
     return *static_cast<T*>(it->second.get());
 }
 
@@ -263,7 +270,7 @@ T& App::SetService(std::unique_ptr<T> service) {
     std::shared_ptr<T> shared(std::move(service));
     T& ref = *shared;
     services_[std::type_index(typeid(T))] = std::move(shared);
-    serviceCache_.clear();
+    serviceSlots_.clear();
     return ref;
 }
 

@@ -34,7 +34,7 @@ void BalanceLines::LateUpdate() {
     auto* text = gameObject().GetComponent<engine::Text>();
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!text || !rect || fullWidth_ <= 0.0f) return;
-    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const auto* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     if (text->text == measuredText_ && scale == measuredScale_) return;
     measuredText_ = text->text;
@@ -68,7 +68,7 @@ void ShrinkToFit::LateUpdate() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!text || !rect || fullSize_ <= 0) return;
     const float width = rect->GetSize().x;
-    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const auto* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     if (text->text == measuredText_ && width == measuredWidth_ && scale == measuredScale_) return;
     measuredText_ = text->text;
