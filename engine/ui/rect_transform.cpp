@@ -109,7 +109,8 @@ Canvas* RectTransform::canvas() const {
 }
 
 const RectTransform::Chain& RectTransform::chain() const {
-    const std::uint64_t tree = app().treeChanges();
+    if (!chain_.app) chain_.app = &app();
+    const std::uint64_t tree = chain_.app->treeChanges();
     if (chain_.tree == tree) return chain_;
     chain_.tree = tree;
     chain_.rects.clear();

@@ -79,6 +79,7 @@ private:
     // This rectangle and its parents' up to the one with a canvas (not included), and that
     // canvas: looked up again only when the tree changed shape.
     struct Chain {
+        const App* app = nullptr;  // kept, so a look at the tree's revision reads no object
         std::uint64_t tree = ~std::uint64_t{0};
         std::vector<const RectTransform*> rects;
         const Canvas* root = nullptr;
