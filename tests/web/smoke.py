@@ -232,10 +232,10 @@ def main():
                 browser.tap(float(point[0]), float(point[1]))
                 # The page focuses its text field a frame after the tap; on a busy machine that
                 # frame can come late, and keys sent before it go nowhere.
-                for _ in range(30):
-                    time.sleep(0.1)
-                    if browser.evaluate("document.activeElement.tagName") == "INPUT":
-                        break
+                check("after the refusal it takes the keys again",
+                      browser.wait_for("document.activeElement.tagName === 'INPUT'", 3))
+                # Backspace and the digit often reach the game within one frame: it must apply
+                # them in their order.
                 browser.key("Backspace", "Backspace", 8)
                 browser.type("8")
                 browser.key("Enter", "Enter", 13)
