@@ -18,6 +18,7 @@
 #include "engine/platform/language_names.h"
 #include "engine/platform/text.h"
 #include "engine/store/store.h"
+#include "engine/web/web_files.h"
 #include "engine/web/web_notifications.h"
 
 namespace engine {
@@ -91,6 +92,16 @@ std::optional<bool> WebBackend::SystemReducedMotion() const {
                "window.matchMedia('(prefers-reduced-motion: reduce)').matches) ? 1 : 0") != 0;
 }
 
+OfferedFile WebBackend::OfferFile(const std::filesystem::path&, const std::string& name,
+                                  const std::string& content) {
+    return OfferDownload(name, content);
+}
+
+void WebBackend::PickFile(const std::filesystem::path&, const std::string&, std::uintmax_t maxBytes,
+                          std::function<void(PickedFile)> done) {
+    PickUpload(maxBytes, std::move(done));
+}
+
 void WebBackend::OpenUrl(const std::string& url) {
     // window.open with "noopener": the opened page gets no handle on the game's.
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
@@ -151,6 +162,7 @@ void WebLoop::Step() {
     wantBackground_.reset();
     SyncTextInput();
     if (!backgrounded_) {
+        DeliverPickedFile();
         input_.BeginFrame();
         app_.Frame(TakeFrameTime());
         if (platform_.quitRequested()) {

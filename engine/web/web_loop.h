@@ -35,6 +35,12 @@ public:
     void Quit() override {}
     // The page's `prefers-reduced-motion`, which follows the phone's own setting.
     std::optional<bool> SystemReducedMotion() const override;
+    // The player cannot reach the browser's storage: a file to keep is a download, and one to
+    // bring back is picked with the browser's file chooser (answered between two frames).
+    OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
+                          const std::string& content) override;
+    void PickFile(const std::filesystem::path& folder, const std::string& name,
+                  std::uintmax_t maxBytes, std::function<void(PickedFile)> done) override;
 
 private:
     App& app_;
