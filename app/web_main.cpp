@@ -156,6 +156,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_back() {
 
 int main() {
     game = new WebGame;
-    engine::MountPersistentFolder("/save", Start);
+    // Two tabs on one save would each write their own game over the other's.
+    engine::HoldTheSave([] { engine::MountPersistentFolder("/save", Start); });
     return 0;
 }

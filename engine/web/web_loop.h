@@ -26,10 +26,9 @@ public:
     void SetOrientation(Orientation) override {}
     void OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
-    // The game's own share sheet; the browser's share dialog is not asked for yet.
-    ShareResult Share(const std::string&, const std::string&) override {
-        return ShareResult::GameSheet;
-    }
+    // The browser's share dialog (navigator.share, a phone's share sheet) where there is one,
+    // else the game's own sheet.
+    ShareResult Share(const std::string& subject, const std::string& text) override;
     void MoveToBackground() override;
     // A page cannot close its tab; the loop stops drawing.
     void Quit() override {}
@@ -100,6 +99,11 @@ private:
 // Lends an app the browser's pieces: SDL_image for pictures, SDL_ttf for text (the font is
 // among the preloaded assets) and SDL_mixer for sound, through the Web Audio API.
 void UseWebServices(App& app);
+
+// One tab at a time plays on the save: calls held (once) when this tab holds the browser's
+// lock on it (navigator.locks; at once where a browser has none). While another tab of the
+// game holds it, the page says so and this one starts when that tab closes.
+void HoldTheSave(std::function<void()> held);
 
 // Mounts IndexedDB at `dir` and reads what it holds into it; calls done (once) when the folder
 // is ready, also when the browser refuses IndexedDB (the game then plays on memory only).

@@ -7,7 +7,8 @@ serves the built site itself, opens it at a phone's size (412 x 915), and checks
 the page loads and shows its first frame, the quote screen shows, a tap dismisses it, a wait
 can be entered (a refused one retyped), a reload and a closed tab keep it (the save on
 IndexedDB), the backup is a download and a picked file brings it back (a damaged one is
-refused), and the service worker starts the game offline. Screenshots go to OUT_DIR.
+refused), the share button opens the browser's dialog or the game's sheet, a second tab
+waits for the first, and the service worker starts the game offline. Screenshots go to OUT_DIR.
 
     smoke.py SITE_DIR OUT_DIR
 """
@@ -88,6 +89,7 @@ class Browser:
 
     def open(self, url):
         target = self.call("Target.createTarget", session=False, url="about:blank")["targetId"]
+        self.target = target
         self.session = self.call("Target.attachToTarget", session=False, targetId=target,
                                  flatten=True)["sessionId"]
         self.call("Runtime.enable")
@@ -267,6 +269,57 @@ def backup(browser, out, check, entered):
     browser.screenshot(os.path.join(out, "10-imported.png"))
 
 
+def share(browser, out, check):
+    """The share button: the browser's own dialog where it has one, else the game's sheet."""
+    time.sleep(1.2)
+    browser.tap(WIDTH / 2, HEIGHT / 2)  # the quote of the game brought back
+    time.sleep(0.8)
+    has_dialog = browser.evaluate("typeof navigator.share === 'function'")
+    browser.tap_object("MenuButton")
+    time.sleep(0.8)
+    browser.tap_object("ShareButton")
+    time.sleep(0.8)
+    if not has_dialog:
+        check("without a share dialog the game's sheet opens",
+              browser.ask("active ShareCard") == "true")
+        browser.screenshot(os.path.join(out, "11-share-sheet.png"))
+        browser.tap_object("ShareCancelButton")
+        time.sleep(0.8)
+    # The first share's achievement, confirmed; the menu again.
+    if browser.tap_object("ConfirmAchievementButton"):
+        time.sleep(1.0)
+    if browser.ask("active EscapeButton") != "true":
+        browser.tap_object("MenuButton")
+        time.sleep(0.8)
+    # A browser with a share dialog (a phone's), stood in for by one that records its text.
+    browser.evaluate("navigator.share = function (data) { window.quilloryShared = data;"
+                     " return Promise.resolve(); }; navigator.canShare = function () {"
+                     " return true; }; 1")
+    browser.tap_object("ShareButton")
+    time.sleep(0.8)
+    shared = browser.evaluate("window.quilloryShared ? window.quilloryShared.text : ''") or ""
+    check("with one the browser's dialog gets the text, no sheet",
+          "http" in shared and browser.ask("active ShareCard") == "false")
+    browser.evaluate("history.back()")  # the menu closes
+    time.sleep(0.8)
+
+
+def two_tabs(browser, url, out, check, entered):
+    """A second tab waits with a word for the first one, and starts on the save once it closes."""
+    first = browser.target
+    browser.open(url)
+    time.sleep(3.0)
+    check("a second tab waits for the first",
+          browser.evaluate("window.quilloryWaitingForTab === true && "
+                           "window.quilloryFirstFrameMs === undefined"))
+    browser.screenshot(os.path.join(out, "12-second-tab.png"))
+    browser.call("Target.closeTarget", session=False, targetId=first)
+    shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 20)
+    time.sleep(0.5)
+    check("and starts when it closes", shown and browser.ask("pref finishDate") == entered and
+          not browser.evaluate("window.quilloryWaitingForTab"))
+
+
 def main():
     site, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -374,6 +427,8 @@ def main():
                   shown and browser.ask("pref rateMessageDismissed") == dismissed and
                   browser.ask("pref finishDate") == entered)
             backup(browser, out, check, entered)
+            share(browser, out, check)
+            two_tabs(browser, url, out, check, entered)
             # Offline: with the server gone, the service worker's copy starts the game.
             ready = browser.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
                                  expression="navigator.serviceWorker.ready.then(() => true)")
