@@ -64,7 +64,8 @@ PickedFile ReadFileInFolder(const std::filesystem::path& folder, const std::stri
         picked.error = "not a regular file of at most " + std::to_string(maxBytes) + " bytes";
         return picked;
     }
-    switch (save_file::Read(path, picked.content, picked.error)) {
+    // A file kept elsewhere through a link is read where it is, as a save is.
+    switch (save_file::Read(save_file::ThroughLink(path), picked.content, picked.error)) {
         case save_file::ReadResult::Read:
             // It may have grown since it was measured.
             if (picked.content.size() > maxBytes) {
