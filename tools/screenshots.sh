@@ -3,16 +3,16 @@
 # change, and lays each size's screens out in one contact sheet (OUT_DIR/sheet-SIZE.png: one
 # row per language and theme, one column per state). States: quote, the first achievement's
 # notification, the bare main screen, a refused wait at its flash and after it, mid-run with
-# dots waiting, the menu, a pending confirmation, help, achievements (scrolled), the
-# completed Thing just tapped, the rating request; in the bright theme and in the dark one, in
-# English, German and French, at 360x640, 540x960 and 1080x1920.
+# dots waiting, the statistics card, the menu, a pending confirmation, help, achievements
+# (scrolled), the completed Thing just tapped, the rating request; in the bright theme and in
+# the dark one, in English, German and French, at 360x640, 540x960 and 1080x1920.
 #   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 build=${1:-build/debug}
 out=${2:-build/screens}
 mkdir -p "$out"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-states="quote notification bare error hint main menu confirm help achievements complete rate"
+states="quote notification bare error hint main stats menu confirm help achievements complete rate"
 for size in 360x640 540x960 1080x1920; do
   row_files=()
   for language in English German French; do
@@ -61,6 +61,13 @@ wait 0.8
 tap ConfirmAchievementButton
 wait 1.2
 screenshot $out/$tag-main.png
+# The statistics card that holding the Thing opens; the pointer leaving the Thing closes it.
+hold Thing 0.7
+release
+wait 0.4
+screenshot $out/$tag-stats.png
+tap-at 1000 260
+wait 0.3
 tap MenuButton
 wait 0.8
 screenshot $out/$tag-menu.png
@@ -111,6 +118,7 @@ SCRIPT
   done
   existing=()
   for file in "${row_files[@]}"; do [ -f "$file" ] && existing+=("$file"); done
-  "$build/tools/contact_sheet" "$out/sheet-$size.png" 320 12 "${existing[@]}"
+  columns=$(echo $states | wc -w)
+  "$build/tools/contact_sheet" "$out/sheet-$size.png" 320 "$columns" "${existing[@]}"
 done
 echo "screenshots and contact sheets in $out"

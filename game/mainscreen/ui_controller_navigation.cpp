@@ -22,7 +22,8 @@ void UIController::TriggerPanel(bool open) {
     if (panelClips.IsPlaying()) return;
     auto& menuClips = ClipsOf(*menuBtn);
     panelClips["Panel"].Cue(open ? 0.0f : 1.0f, open ? 1.0f : -1.0f);
-    menuClips["MenuButton"].Cue(open ? 0.0f : 1.0f, open ? 2.1f : -1.0f);
+    // The button keeps the sheet's pace: it stands aside while the cards pass under it.
+    menuClips["MenuButton"].Cue(open ? 0.0f : 1.0f, open ? 1.0f : -1.0f);
     try {
         inputField->SetInteractable(!open);
     } catch (const std::exception&) {

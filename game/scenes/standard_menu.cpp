@@ -14,6 +14,7 @@
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
+#include "game/scenes/standard_text_fit.h"
 
 namespace quillory::standard {
 
@@ -36,6 +37,15 @@ constexpr float kRowHeight = 130.0f;
 constexpr float kDisc = 88.0f;
 constexpr float kDiscLeft = 16.0f;
 constexpr float kLabelLeft = kDiscLeft + kDisc + 12.0f;
+// The ring of a kind's hue left around the white backing of its picture.
+constexpr float kBackingInset = 8.0f;
+// Deep shades of the pastels under the dark theme's white icons (over 5 : 1 with white).
+constexpr Color kMintDeep{0.184f, 0.478f, 0.333f, 1.0f};    // #2F7A55
+constexpr Color kButterDeep{0.541f, 0.392f, 0.125f, 1.0f};  // #8A6420
+// Labels end well before the card's rounded right end, whose arc closes in on the letters;
+// a name above the middle line, where the arc is tighter, ends sooner still.
+constexpr float kLabelRight = 40.0f;
+constexpr float kNameRight = 68.0f;
 
 constexpr float kKindsTop = 214.0f;
 constexpr float kResetTop = kKindsTop + 3 * kKindHeight + 3 * kGap;
@@ -102,6 +112,21 @@ private:
     engine::FontStyle restBold_ = engine::FontStyle::Normal;
 };
 
+// A disc under an icon the themes recolour (white in the dark theme, black in the bright):
+// pastel under the black, a deep shade of the same hue under the white, so the icon stands
+// out from its disc in both.
+class ThemedDisc : public engine::Component {
+public:
+    Color bright, dark;
+
+    void LateUpdate() override {
+        auto* image = gameObject().GetComponent<engine::Image>();
+        if (!image) return;
+        const Color want = app().store().GetInt(keys::kDarkmode) == 1 ? dark : bright;
+        if (!(image->color == want)) image->color = want;
+    }
+};
+
 // The rim that marks a card and the component that shows its state.
 CardState& MarkState(ui::Node& card, UIController& uic) {
     ui::Node rim = card.Child("Rim");
@@ -144,12 +169,15 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     });
     // The name stands on the middle line and the line under it hangs from there, so the pair
     // stays centred whether the second line wraps or not.
-    const float labelWidth = width - kLabelLeft - kDiscLeft;
-    ui::Node title = At(card, "Name", kLabelLeft, 0, labelWidth, height / 2 - 2);
+    const float labelWidth = width - kLabelLeft - kLabelRight;
+    ui::Node title =
+        At(card, "Name", kLabelLeft, 0, width - kLabelLeft - kNameRight, height / 2 - 2);
     Localized(title, parts.texts, key, 40, palette::kText, TextAnchor::LowerLeft).Bold();
+    title.Add<ShrinkToFit>().minSize = 34;
     ui::Node info = At(card, "Details", kLabelLeft, height / 2 + 2, labelWidth, height / 2 - 2);
-    // Small enough that "8 Stufen · ab 6 Tagen" stays on one line on the smallest phones, where
-    // hinting at a few pixels per letter makes text up to a tenth wider.
+    // Every language's details ("8 Stufen · 6+ Tage") stay on one line clear of the rounded
+    // end on the smallest phones, where hinting at a few pixels per letter makes text up to a
+    // tenth wider.
     Localized(info, parts.texts, key + "Info", 30, palette::kSoftText, TextAnchor::UpperLeft);
     CardState& state = MarkState(card, uic);
     state.button = &button;
@@ -172,14 +200,24 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
         };
         ui::Node picture = IconDisc(card, icon + "Disc", icon, kDiscLeft, (kKindHeight - kDisc) / 2,
                                     kDisc, kKindDiscs[i], "icon_" + key);
-        // Drawn in its own colours; a kind never completed shows as a silhouette.
+        // Drawn in its own colours; a kind never completed shows as a silhouette. Either way
+        // it stands on a white backing inside a ring of its kind's hue, never on its own hue.
         picture.Get<engine::Image>().color = palette::kWhite;
+        picture.Fill(kBackingInset + 2, kBackingInset + 2, kBackingInset + 2, kBackingInset + 2);
+        ui::Node backing(*picture.object().parent(), "Backing");
+        backing.Fill(kBackingInset, kBackingInset, kBackingInset, kBackingInset)
+            .Image("sprites/ui/round_button.svg", palette::kWhite)
+            .RaycastTarget(false);
+        backing.object().SetAsFirstSibling();
         parts.uic.menuIcons.push_back(&picture.Get<engine::Image>());
     }
     ui::Node reset = ConfirmCard(parts, sheet, "ResetButton", "reset", ColumnX(0), kResetTop,
                                  kColumn, kRowHeight);
     IconDisc(reset, "ResetDisc", "ResetImg", kDiscLeft, (kRowHeight - kDisc) / 2, kDisc,
              palette::kButterSoft, "icon_reset");
+    auto& resetDisc = ui::Node(*reset.object().FindChild("ResetDisc")).Add<ThemedDisc>();
+    resetDisc.bright = palette::kButterSoft;
+    resetDisc.dark = kButterDeep;
 }
 
 void BuildLanguages(Parts& parts, const ui::Node& sheet) {
@@ -211,8 +249,9 @@ ui::Node Action(Parts& parts, const ui::Node& sheet, int column, float y, const 
                 Color disc, std::function<void()> onClick = {}) {
     ui::Node row = Pill(sheet, name, ColumnX(column), y, kColumn, kRowHeight, std::move(onClick));
     ui::Node label =
-        At(row, "Label", kLabelLeft, 0, kColumn - kLabelLeft - kDiscLeft, kRowHeight - 8);
+        At(row, "Label", kLabelLeft, 0, kColumn - kLabelLeft - kLabelRight, kRowHeight - 8);
     Localized(label, parts.texts, key, 40, palette::kText, TextAnchor::MiddleLeft);
+    label.Add<ShrinkToFit>().minSize = 34;
     IconDisc(row, iconName + "Disc", iconName, kDiscLeft, (kRowHeight - kDisc) / 2, kDisc, disc,
              icon);
     return row;
@@ -231,6 +270,9 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
     ui::Node share = Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg",
                             "icon_share", palette::kMintSoft);
     ShareControl(share);
+    auto& shareDisc = ui::Node(*share.object().FindChild("ShareImgDisc")).Add<ThemedDisc>();
+    shareDisc.bright = palette::kMintSoft;
+    shareDisc.dark = kMintDeep;
     ui::Node rate = Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
                            palette::kButterSoft);
     RateControl(parts, rate);
@@ -315,12 +357,21 @@ void BuildMenu(Parts& parts, ui::Node& canvas) {
         .Image("sprites/ui/icon_close.svg",
                {palette::kText.r, palette::kText.g, palette::kText.b, 0.0f})
         .RaycastTarget(false);
+    // In step with the sheet: the button steps aside while the sheet's cards pass beneath
+    // its corner, and comes back as the cross once they are clear of it (the sheet is then
+    // within 20 units of rest), so it never covers a label in either direction.
+    constexpr float kAside = 0.012f, kBack = 0.232f;
     menu.Add<engine::Animation>().AddClip(
         Clip("MenuButton", 0.3f)
-            .Rotation("PanelImage", Curve<float>{{0.0f, 0.0f}, {0.3f, -90.0f, Ease::Out}})
-            .Alpha("PanelImage", Curve<float>{{0.0f, 1.0f}, {0.2f, 0.0f, Ease::Out}})
-            .Rotation("CloseImage", Curve<float>{{0.0f, 90.0f}, {0.3f, 0.0f, Ease::Out}})
-            .Alpha("CloseImage", Curve<float>{{0.1f, 0.0f}, {0.3f, 1.0f, Ease::Out}}));
+            .Alpha(
+                "",
+                Curve<float>{{0.0f, 1.0f}, {kAside, 0.0f}, {kBack, 0.0f}, {0.3f, 1.0f, Ease::Out}})
+            .Rotation("PanelImage", Curve<float>{{0.0f, 0.0f}, {kAside, -90.0f}})
+            .Alpha("PanelImage", Curve<float>{{0.0f, 1.0f}, {kAside, 0.0f}})
+            .Rotation("CloseImage",
+                      Curve<float>{{0.0f, 90.0f}, {kBack, 90.0f}, {0.3f, 0.0f, Ease::Out}})
+            .Alpha("CloseImage",
+                   Curve<float>{{0.0f, 0.0f}, {kBack, 0.0f}, {0.3f, 1.0f, Ease::Out}}));
 }
 
 }  // namespace quillory::standard

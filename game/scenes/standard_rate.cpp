@@ -2,6 +2,7 @@
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
+#include "game/scenes/standard_text_fit.h"
 
 namespace quillory::standard {
 
@@ -29,11 +30,13 @@ void BuildRateMessage(Parts& parts, ui::Node& canvas) {
              "icon_star");
     ui::Node title = At(card, "RateTitle", 40, 200, kWidth - 80, 90);
     Localized(title, parts.texts, "rateTitle", 56, palette::kText).Bold();
-    // Narrower than the card, so the sentence breaks into even lines instead of leaving one
-    // word alone on the last, with a little air between them.
-    ui::Node text = At(card, "RateText", kTextInset, 290, kWidth - 2 * kTextInset, 190);
+    // Its lines balanced in every language (no word left alone on the last), with a little
+    // air between them; it narrows about the card's middle.
+    ui::Node text(card, "RateText");
+    text.Anchor(ui::anchor::Top).Pivot(0.5f, 1.0f).Size(kWidth - 2 * kTextInset, 190).Pos(0, -290);
     Localized(text, parts.texts, "rateText", 40, palette::kSoftText, TextAnchor::UpperCenter);
     text.Get<engine::Text>().lineSpacing = 1.18f;
+    text.Add<BalanceLines>();
 
     // Coral in both themes, like the evolve button: the answer the card hopes for.
     ui::Node now = Pill(card, "RateNowButton", kPad, 496, kWidth - 2 * kPad, kButton);

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievement_controller.h"
@@ -36,6 +39,35 @@ constexpr float kCardHeight = 170.0f;
 constexpr Color kMarkOpen{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr float kCounterWidth = 220.0f;
 
+// Keeps a closed screen wholly beside the canvas however wide the canvas is. The screen's
+// slide is authored for a canvas 1080 wide (closed at 1100); on a wider one (a tablet or a
+// landscape window, where the canvas keeps its height and grows in width) this stretches
+// whatever the slide or the game puts into x by the canvas's width, so a closed screen never
+// shows a strip at the right edge and the slide still takes its 0.3 s from edge to place.
+class BesideCanvas : public engine::Component {
+public:
+    void LateUpdate() override {
+        auto* rect = gameObject().GetComponent<engine::RectTransform>();
+        const engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
+        if (!parent) return;
+        const float stretch = std::max(1.0f, (parent->GetSize().x + 20.0f) / kClosed.x);
+        float& x = gameObject().transform().position.x;
+        // What someone else put in is authored for 1080; what this last wrote is already
+        // stretched and only follows a change of width.
+        if (x != written_)
+            authored_ = x;
+        else if (stretch == stretch_)
+            return;
+        stretch_ = stretch;
+        x = written_ = authored_ * stretch;
+    }
+
+private:
+    float authored_ = 0.0f;
+    float written_ = -1.0f;
+    float stretch_ = 1.0f;
+};
+
 // A full screen in the background colour that slides in from the right. Its children, in
 // the order the themes address them: title, close button, divider, then the scroll view
 // (an image in the background colour) as the fourth.
@@ -44,6 +76,7 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
     ui::Node screen(canvas, name);
     screen.Fill().Pos(kClosed.x, kClosed.y).Image(palette::kCream);
     screen.Add<engine::Animation>().AddClip(Slide("HelpScreen", "", kClosed, {0, 0}));
+    screen.Add<BesideCanvas>();
 
     ui::Node title = At(screen, prefix + "Title", kMargin, 60, kWidth, 110);
     Localized(title, parts.texts, titleKey, 64, palette::kText).Bold();
@@ -122,6 +155,48 @@ constexpr std::array<const char*, kAchievements> kIcons{{
     "share",
 }};
 
+constexpr float kFade = 96.0f;
+constexpr float kPicture = 150.0f;
+constexpr float kPictureGap = 36.0f;
+
+// The soft edge of a scroll view: a band in the colour of the view (whichever theme painted
+// it) fading into the text, shown where more lies beyond that edge and gone at the end, so a
+// line is never cut hard by the edge.
+class EdgeFade : public engine::Component {
+public:
+    engine::ScrollRect* scroll = nullptr;
+    engine::Image* ground = nullptr;  // the view's own image, whose colour the band takes
+    bool top = true;
+
+    void LateUpdate() override {
+        auto* image = gameObject().GetComponent<engine::Image>();
+        if (!image || !scroll || !ground) return;
+        // 1 at the top of the content, 0 at its end; the band comes in over the first eighth.
+        // Content that fits the view whole has no edge to fade.
+        const engine::RectTransform* content = scroll->content.TryGet();
+        const bool overflows = content && content->GetSize().y > scroll->ViewportRect().h + 1.0f;
+        const float along = scroll->normalizedPosition().y;
+        const float beyond = overflows ? (top ? 1.0f - along : along) : 0.0f;
+        engine::Color color = ground->color;
+        color.a = std::clamp(beyond * 8.0f, 0.0f, 1.0f);
+        image->color = color;
+    }
+};
+
+// A paragraph's row: as tall as its picture or its text, whichever is taller.
+class RowHeight : public engine::Component {
+public:
+    engine::RectTransform* text = nullptr;
+    float least = kPicture;
+
+    void LateUpdate() override {
+        auto* rect = gameObject().GetComponent<engine::RectTransform>();
+        if (!rect || !text) return;
+        const float height = std::max(least, text->GetSize().y);
+        if (rect->sizeDelta.y != height) rect->sizeDelta.y = height;
+    }
+};
+
 }  // namespace
 
 ui::Node FullScreen(Parts& parts, ui::Node& canvas, const std::string& name,
@@ -179,14 +254,39 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
     ui::Node scroll = Screen(parts, canvas, "HelpScreen", "Help", "helpTitle",
                              [&uic] { uic.HelpScreenActive(false); });
     ui::Node content =
-        scroll.Content().Vertical(40, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
+        scroll.Content().Vertical(48, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
+    // Each paragraph beside a small picture of what it tells.
+    constexpr float kTextLeft = kPicture + kPictureGap;
     for (int i = 1; i <= 5; ++i) {
         const std::string key = "help" + std::to_string(i);
-        ui::Node paragraph(content, key);
-        paragraph.Size(kWidth, 300);
-        Localized(paragraph, parts.texts, key, 44, palette::kText, TextAnchor::UpperLeft)
-            .LineSpacing(1.1f);
+        ui::Node row(content, key + "Row");
+        row.Size(kWidth, kPicture);
+        At(row, key + "Picture", 0, 4, kPicture, kPicture)
+            .Image("sprites/ui/help_" + std::to_string(i) + ".svg")
+            .PreserveAspect()
+            .RaycastTarget(false);
+        ui::Node paragraph = At(row, key, kTextLeft, 0, kWidth - kTextLeft, 300);
+        Localized(paragraph, parts.texts, key, 42, palette::kText, TextAnchor::UpperLeft)
+            .LineSpacing(1.12f);
         paragraph.Add<FitTextHeight>();
+        row.Add<RowHeight>().text = &paragraph.Get<engine::RectTransform>();
+    }
+    // The soft edges over the view's top and bottom, above the text and below nothing that
+    // takes a touch.
+    ui::Node screen(*scroll.object().parent());
+    auto* view = &scroll.Get<engine::ScrollRect>();
+    auto* ground = &scroll.Get<engine::Image>();
+    for (bool top : {true, false}) {
+        ui::Node fade = At(screen, top ? "HelpFadeTop" : "HelpFadeBottom", kMargin,
+                           top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
+        if (!top) fade.Anchor(ui::anchor::BottomLeft).Pivot(0.0f, 0.0f).Pos(kMargin, kScrollBottom);
+        fade.Image(top ? "sprites/ui/edge_fade_top.svg" : "sprites/ui/edge_fade_bottom.svg",
+                   palette::kCream)
+            .RaycastTarget(false);
+        auto& edge = fade.Add<EdgeFade>();
+        edge.scroll = view;
+        edge.ground = ground;
+        edge.top = top;
     }
 }
 

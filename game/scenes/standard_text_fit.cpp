@@ -1,5 +1,6 @@
 #include "game/scenes/standard_text_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -22,6 +23,63 @@ void FitTextHeight::LateUpdate() {
     measuredScale_ = scale;
     const float height = std::ceil(text->preferredSize().y);
     if (rect->sizeDelta.y != height) rect->sizeDelta.y = height;
+}
+
+void BalanceLines::Start() {
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
+        fullWidth_ = rect->GetSize().x;
+}
+
+void BalanceLines::LateUpdate() {
+    auto* text = gameObject().GetComponent<engine::Text>();
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    if (!text || !rect || fullWidth_ <= 0.0f) return;
+    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    if (text->text == measuredText_ && scale == measuredScale_) return;
+    measuredText_ = text->text;
+    measuredScale_ = scale;
+    const std::size_t lines = text->Layout(scale, fullWidth_)->lines.size();
+    float width = fullWidth_;
+    if (lines > 1) {
+        // The line count only grows as the width shrinks: halve the range between a width
+        // that needs more lines and one that does not.
+        float tooNarrow = fullWidth_ / static_cast<float>(lines) * 0.5f;
+        for (int i = 0; i < 14 && width - tooNarrow > 1.0f; ++i) {
+            const float middle = 0.5f * (width + tooNarrow);
+            if (text->Layout(scale, middle)->lines.size() <= lines)
+                width = middle;
+            else
+                tooNarrow = middle;
+        }
+        // A little more than the least, so rounding at draw time cannot push a word over.
+        width = std::min(fullWidth_, std::ceil(width) + 2.0f);
+    }
+    const float grow = width - rect->GetSize().x;
+    if (grow != 0.0f) rect->sizeDelta.x += grow;
+}
+
+void ShrinkToFit::Start() {
+    if (auto* text = gameObject().GetComponent<engine::Text>()) fullSize_ = text->fontSize;
+}
+
+void ShrinkToFit::LateUpdate() {
+    auto* text = gameObject().GetComponent<engine::Text>();
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    if (!text || !rect || fullSize_ <= 0) return;
+    const float width = rect->GetSize().x;
+    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    if (text->text == measuredText_ && width == measuredWidth_ && scale == measuredScale_) return;
+    measuredText_ = text->text;
+    measuredWidth_ = width;
+    measuredScale_ = scale;
+    text->fontSize = fullSize_;
+    while (text->fontSize > minSize) {
+        const auto block = text->Layout(scale, width);
+        if (block->lines.size() <= 1 && block->size.x / scale <= width) break;
+        --text->fontSize;
+    }
 }
 
 }  // namespace quillory::standard

@@ -20,4 +20,37 @@ private:
     float measuredScale_ = -1.0f;
 };
 
+// Narrows its label, about its own centre, to the least width that keeps the text on as few
+// lines as the full width gives, so a sentence breaks into lines of about the same length
+// instead of leaving one word alone on the last. The label's width when it starts is the
+// most it may take. Measured at the screen's scale, since a smaller screen can wrap sooner.
+class BalanceLines : public engine::Component {
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    float fullWidth_ = 0.0f;
+    std::string measuredText_;
+    float measuredScale_ = -1.0f;
+};
+
+// Keeps a one-line label on one line inside its rectangle: when the text at its authored
+// size is too wide (a long word in one language, or hinting on a small screen), a smaller
+// size down to minSize.
+class ShrinkToFit : public engine::Component {
+public:
+    int minSize = 30;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    int fullSize_ = 0;
+    std::string measuredText_;
+    float measuredWidth_ = -1.0f;
+    float measuredScale_ = -1.0f;
+};
+
 }  // namespace quillory::standard

@@ -234,7 +234,12 @@ TEST(LanguageFileFrench, TwoPartSignsStandBehindANoBreakSpace) {
             if (std::u32string_view(U"!?:;»").find(c) != std::u32string_view::npos) {
                 const bool doubled = i > 0 && std::u32string_view(U"!?").find(text[i - 1]) !=
                                                   std::u32string_view::npos;
-                EXPECT_TRUE(doubled || (i > 0 && text[i - 1] == U'\u00A0'))
+                // A narrow one before ! ? ; as French print sets them, a full one before : and ».
+                const bool spaced =
+                    i > 0 && (text[i - 1] == U'\u00A0' ||
+                              (text[i - 1] == U'\u202F' &&
+                               std::u32string_view(U"!?;").find(c) != std::u32string_view::npos));
+                EXPECT_TRUE(doubled || spaced)
                     << key << ": sign " << i << " without a no-break space before it: " << value;
             }
             if (c == U'«') {

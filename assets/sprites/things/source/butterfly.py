@@ -113,7 +113,26 @@ def caterpillar(doc, x, y, segments, r, lift=0.0):
         gloss(doc, sx - rr * 0.35, sy - rr * 0.42, rr * 0.22, rr * 0.12, angle=-35, opacity=0.6)
 
 
+STEM = "M267 772 C262 660 246 470 214 322"
+GROUND_Y = 796
+
+
 def twig(doc):
+    # The twig grows from a stem that stands in the ground, so the chrysalis hangs from
+    # something that stands on the shadow rather than from a stick in the air.
+    doc.add(f'<path d="{STEM}" fill="none" stroke="{PAL["brown"][3]}" '
+            f'stroke-width="{f(34 + 2 * W * 0.8)}" stroke-linecap="round"/>')
+    doc.add(f'<path d="{STEM}" fill="none" stroke="{PAL["brown"][1]}" '
+            f'stroke-width="34" stroke-linecap="round"/>')
+    doc.add(f'<path d="M256 770 C250 650 236 480 210 340" fill="none" stroke="{PAL["brown"][0]}" '
+            f'stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
+    # a little mound of earth it stands in, and a tuft of two leaves at its foot
+    doc.add(f'<path d="M192 {GROUND_Y} Q200 754 266 750 Q332 754 340 {GROUND_Y} Z" '
+            f'fill="{doc.lin("brown", "base", "deep")}" {stroke("brown", W * 0.8)}/>')
+    d = "M0 0 C30 -36 96 -44 136 -18 C96 10 30 14 0 0 Z"
+    for t in ('transform="translate(274 782) rotate(-24)"',
+              'transform="translate(262 784) rotate(-156) scale(1 -1)"'):
+        doc.add(f'<path d="{d}" fill="{doc.lin("leaf", "light", "deep")}" {stroke("leaf")} {t}/>')
     doc.add(f'<path d="M210 318 C340 296 520 304 790 282" fill="none" stroke="{PAL["brown"][3]}" '
             f'stroke-width="{f(30 + 2 * W * 0.8)}" stroke-linecap="round"/>')
     doc.add(f'<path d="M210 318 C340 296 520 304 790 282" fill="none" stroke="{PAL["brown"][1]}" '
@@ -231,16 +250,18 @@ def stage(n):
         big_leaf(doc, bites=[(716, LEAF_Y - 56, 46), (640, LEAF_Y - 106, 40), (300, LEAF_Y - 70, 36)])
         caterpillar(doc, 478, LEAF_Y - 66, 6, 42, lift=26)
     elif n == 5:
+        # one shadow from the stem's foot to under the chrysalis
+        doc.shadow(390, GROUND_Y, 220, 28)
         twig(doc)
         chrysalis(doc, 500, 340, 300)
-        doc.shadow(500, 800, 110, 18)
     elif n == 6:
+        doc.shadow(420, GROUND_Y, 250, 30)
         twig(doc)
         chrysalis(doc, 360, 334, 260, empty=True)
         butterfly(doc, 560, 480, 0.6, damp=True, tilt=14)
-        doc.shadow(500, 800, 150, 22)
     else:
-        doc.shadow(500, 810, 230, 30)
+        # It flies: a smaller, fainter shadow far below says it hovers.
+        doc.shadow(500, 810, 170, 22, opacity=0.6)
         butterfly(doc, 500, 470, 1.0)
         doc.sparkle(220, 250, 40, angle=-8)
         doc.sparkle(790, 640, 30, angle=10)

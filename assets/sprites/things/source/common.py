@@ -125,11 +125,13 @@ class Doc:
     def add(self, text):
         self.body.append(text)
 
-    def shadow(self, cx, cy, rx, ry, dark=False):
+    def shadow(self, cx, cy, rx, ry, dark=False, opacity=1.0):
         fill = self.fade("#000000", 0.42, "shadow-dark") if dark else self.fade(
             "#3A3440", 0.30, "shadow")
-        # a circle squashed flat, so the fade runs out evenly towards every edge
-        self.add(f'<circle cx="0" cy="0" r="{f(rx)}" fill="{fill}" '
+        # a circle squashed flat, so the fade runs out evenly towards every edge; a lighter
+        # one under something that hovers
+        faint = f' opacity="{opacity}"' if opacity < 1.0 else ""
+        self.add(f'<circle cx="0" cy="0" r="{f(rx)}" fill="{fill}"{faint} '
                  f'transform="translate({f(cx)} {f(cy)}) scale(1 {round(ry / rx, 3)})"/>')
 
     def glow(self, cx, cy, r, colour="#FFF3C4", opacity=0.55):

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/text_layout.h"
+#include "engine/testing/headless_session.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/headless_start.h"
+#include "game/mainscreen/ui_controller.h"
+
+// Where the menu's labels and the pills' labels sit, measured on the laid-out text at each
+// screen size: a pill's label keeps clear of its rounded ends, and the menu button never
+// covers a label of the sheet while it slides in or out.
+
+namespace {
+
+using engine::Rect;
+
+struct Setting {
+    int width, height;
+    const char* language;
+};
+
+std::string Name(const Setting& setting) {
+    return std::to_string(setting.width) + "x" + std::to_string(setting.height) + "_" +
+           setting.language;
+}
+
+// Canvas rectangles (y up) of everything drawn now, by object.
+std::map<const engine::GameObject*, Rect> Placements(engine::App& app) {
+    std::map<const engine::GameObject*, Rect> out;
+    for (engine::Canvas* canvas : app.Service<engine::EventSystem>().canvases())
+        for (const engine::UiElement& element : canvas->Collect().elements)
+            out[element.object] = element.placement.Bounds();
+    return out;
+}
+
+// How far a point in one of a pill's rounded ends lies inside its arc, negative outside; a
+// point between the ends is taken as clear (the label's own height keeps it off the top and
+// bottom edges).
+float InsideRoundedEnd(const Rect& pill, float x, float y) {
+    const float r = std::min(pill.w, pill.h) * 0.5f;
+    const float cy = pill.y + pill.h * 0.5f;
+    if (x < pill.x + r) return r - std::hypot(x - (pill.x + r), y - cy);
+    if (x > pill.x + pill.w - r) return r - std::hypot(x - (pill.x + pill.w - r), y - cy);
+    return 1e9f;
+}
+
+class MenuLayout : public ::testing::TestWithParam<Setting> {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("quillory-menu-layout-" + std::to_string(::getpid()) + "-" + Name(GetParam()));
+    std::unique_ptr<engine::headless::HeadlessSession> session;
+
+    void SetUp() override {
+        quillory::LaunchOptions options;
+        options.saveDir = dir;
+        options.seed = 1;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.deviceLanguage = GetParam().language;
+        session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
+        session->Frames(2);
+    }
+    void TearDown() override {
+        session.reset();
+        std::filesystem::remove_all(dir);
+    }
+    engine::App& app() { return session->app(); }
+    quillory::UIController& uic() { return *app().FindObjectOfType<quillory::UIController>(); }
+    void Wait(float seconds) { session->Frames(static_cast<int>(seconds * 60.0f) + 1); }
+    float Scale() { return uic().canv->scaleFactor(); }
+
+    // Every line of every label on a pill button, where its letters stand: from the height of
+    // the capitals down to a little below the baseline, over the width of the line as laid
+    // out at this screen's scale. Where a line reaches into a rounded end, its corners keep
+    // kClear canvas units inside the arc: about what the names keep from the straight edges.
+    int CheckPills(const std::string& state) {
+        SCOPED_TRACE(Name(GetParam()) + " " + state);
+        constexpr float kClear = 26.0f;
+        const auto placed = Placements(app());
+        const float scale = Scale();
+        int lines = 0;
+        for (auto* text : app().FindObjectsOfType<engine::Text>()) {
+            const engine::GameObject& label = text->gameObject();
+            if (text->text.empty() || text->color.a <= 0.0f) continue;
+            const auto* button = label.GetComponentInParent<engine::Button>();
+            if (!button) continue;
+            const auto* image = button->gameObject().GetComponent<engine::Image>();
+            if (!image || !image->sprite || image->sprite->path != "sprites/ui/pill_button.svg")
+                continue;
+            const auto pill = placed.find(&button->gameObject());
+            const auto at = placed.find(&label);
+            if (pill == placed.end() || at == placed.end()) continue;
+            const Rect& r = at->second;
+            const auto block = text->Layout(scale, r.w);
+            const float w = block->size.x / scale, h = block->size.y / scale;
+            const float left = r.x + (r.w - w) * engine::HorizontalFactor(text->alignment);
+            const float top = r.y + r.h - (r.h - h) * engine::VerticalFactor(text->alignment);
+            for (const auto& line : block->lines) {
+                const float x0 = left + line.left / scale, x1 = x0 + line.width / scale;
+                const float baseline = top - line.baseline / scale;
+                const float y0 = baseline - 0.12f * text->fontSize,
+                            y1 = baseline + 0.73f * text->fontSize;
+                float least = 1e9f;
+                for (float x : {x0, x1})
+                    for (float y : {y0, y1})
+                        least = std::min(least, InsideRoundedEnd(pill->second, x, y));
+                EXPECT_GE(least, kClear)
+                    << button->gameObject().name() << "/" << label.name() << " \"" << text->text
+                    << "\" comes within " << least << " units of its pill's rounded end";
+                ++lines;
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_P(MenuLayout, PillLabelsKeepClearOfTheRoundedEnds) {
+    // The store is the app's, and a restart makes a new app.
+    auto store = [this]() -> engine::Store& { return app().store(); };
+    store().SetInt("rateMessageDismissed", 1);
+    store().SetInt("appOpenedBefore", 1);
+    store().SetInt("firstTime", 1);
+    store().SetInt("days", 9);
+    store().SetInt("timesButtonPressed", 1);
+    store().SetFloat("n", 2.0f);
+    store().SetInt("daysSinceLast", 2);
+    store().SetString("lastDay", "2027-03-01");
+    for (int i = 0; i < 50; ++i) store().SetInt("Achievement" + std::to_string(i), 1);
+    session->Restart();
+    session->Frames(2);
+    Wait(1.6f);
+    uic().RemoveQuoteScreen();
+    Wait(1.0f);
+    EXPECT_GT(CheckPills("main"), 0);
+    uic().TriggerPanel(true);
+    Wait(0.8f);
+    EXPECT_GT(CheckPills("menu"), 20);
+    // Each kind in turn waiting for its second press, its countdown at the size of its name.
+    for (const char* kind : {"ButterflyButton", "FlowerButton", "KimonButton", "EggButton",
+                             "CakeButton", "ResetButton"}) {
+        app().Find(kind)->GetComponent<engine::Button>()->Press();
+        Wait(0.1f);
+        CheckPills(std::string("confirm ") + kind);
+        Wait(4.2f);
+    }
+    uic().HelpScreenActive(true);
+    Wait(0.8f);
+    CheckPills("help");
+    uic().HelpScreenActive(false);
+    Wait(0.8f);
+    uic().AchievementsScreenActive(true);
+    Wait(0.8f);
+    CheckPills("achievements");
+    uic().AchievementsScreenActive(false);
+    Wait(0.8f);
+    uic().TriggerPanel(false);
+    Wait(0.8f);
+
+    // The completed Thing's way to a new one, and the rating request over it.
+    store().SetInt("days", 6);
+    store().SetInt("timesButtonPressed", 7);
+    store().SetFloat("n", 8.0f);
+    store().SetInt("thingComplete", 1);
+    store().SetInt("rateMessageDismissed", 0);
+    session->Restart();
+    session->Frames(2);
+    Wait(1.6f);
+    uic().RemoveQuoteScreen();
+    Wait(1.0f);
+    EXPECT_GT(CheckPills("rate"), 1);
+    uic().DismissRateMessage();
+    Wait(0.3f);
+    EXPECT_GT(CheckPills("complete"), 0);
+}
+
+// While the sheet slides, frame by frame in both directions: whenever a label of the sheet
+// passes under the menu button, the button is not drawn there.
+TEST_P(MenuLayout, TheMenuButtonNeverCoversALabelOfTheSlidingSheet) {
+    // The store is the app's, and a restart makes a new app.
+    auto store = [this]() -> engine::Store& { return app().store(); };
+    store().SetInt("rateMessageDismissed", 1);
+    for (int i = 0; i < 50; ++i) store().SetInt("Achievement" + std::to_string(i), 1);
+    session->Restart();
+    session->Frames(2);
+    Wait(1.6f);
+    uic().RemoveQuoteScreen();
+    Wait(1.0f);
+    engine::GameObject* menu = app().Find("MenuButton");
+    engine::GameObject* sheet = app().Find("Sheet");
+    ASSERT_TRUE(menu && sheet);
+    int overlaps = 0, frames = 0;
+    for (bool open : {true, false}) {
+        uic().TriggerPanel(open);
+        for (int frame = 0; frame < 24; ++frame, ++frames) {
+            session->Frames(1);
+            const auto placed = Placements(app());
+            const auto button = placed.find(menu);
+            if (button == placed.end()) continue;
+            // The button's own disc and icons, as much as any of them shows.
+            float shown = 0.0f;
+            for (auto* image : menu->GetComponentsInChildren<engine::Image>())
+                shown = std::max(shown, image->color.a);
+            for (auto* text : sheet->GetComponentsInChildren<engine::Text>()) {
+                const auto at = placed.find(&text->gameObject());
+                if (at == placed.end() || text->text.empty() || text->color.a <= 0.0f) continue;
+                const auto block = text->Layout(Scale(), at->second.w);
+                const float w = block->size.x / Scale(), h = block->size.y / Scale();
+                const Rect& r = at->second;
+                const Rect& b = button->second;
+                const float left = r.x + (r.w - w) * engine::HorizontalFactor(text->alignment);
+                const float top = r.y + r.h - (r.h - h) * engine::VerticalFactor(text->alignment);
+                const bool crosses =
+                    left < b.x + b.w && left + w > b.x && top - h < b.y + b.h && top > b.y;
+                if (!crosses) continue;
+                ++overlaps;
+                EXPECT_LT(shown, 0.02f) << (open ? "opening" : "closing") << ", frame " << frame
+                                        << ": the menu button covers \"" << text->text << "\"";
+            }
+        }
+        Wait(0.6f);
+    }
+    // The check ran on frames where labels do pass the button's corner.
+    EXPECT_GT(overlaps, 0);
+    EXPECT_EQ(frames, 48);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, MenuLayout,
+                         ::testing::Values(Setting{1080, 1920, "German"},
+                                           Setting{1080, 1920, "French"},
+                                           Setting{540, 960, "German"}, Setting{540, 960, "French"},
+                                           Setting{360, 640, "German"}, Setting{360, 640, "French"},
+                                           Setting{540, 960, "English"}),
+                         [](const ::testing::TestParamInfo<Setting>& info) {
+                             return Name(info.param);
+                         });
+
+}  // namespace
