@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/web/web_loop.h"
 #include "game/launch.h"
 
@@ -86,6 +88,7 @@ engine::GameObject* Find(const std::string& name) {
 // What the page's test mode asks about the running game, answered in one line of text:
 //   "active NAME"  -> "true" | "false"        "pref KEY" -> the saved value under KEY
 //   "point NAME"   -> "X Y", the centre of that object in CSS pixels of the canvas
+//   "text NAME[/N]" -> the text of that object (or of its child number N)
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* question) {
     static std::string answer;
     answer.clear();
@@ -107,6 +110,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* quest
                 answer = std::to_string(std::get<float>(value));
             }
         }
+    } else if (verb == "text") {
+        // "text NAME" or "text NAME/CHILD", the child by its number.
+        const auto slash = arg.find('/');
+        engine::GameObject* object = Find(arg.substr(0, slash));
+        if (object && slash != std::string::npos) {
+            const int child = std::atoi(arg.c_str() + slash + 1);
+            object = child >= 0 && static_cast<std::size_t>(child) < object->children().size()
+                         ? object->GetChild(child)
+                         : nullptr;
+        }
+        auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
+        if (!label) return "none";
+        answer = label->text;
     } else if (verb == "point") {
         engine::GameObject* object = Find(arg);
         auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
@@ -140,6 +156,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_back() {
 
 int main() {
     game = new WebGame;
-    engine::MountPersistentFolder("/save", Start);
+    // Two tabs on one save would each write their own game over the other's.
+    engine::HoldTheSave([] { engine::MountPersistentFolder("/save", Start); });
     return 0;
 }

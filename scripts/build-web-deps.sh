@@ -39,8 +39,20 @@ fetch_sources() {
   done
   [ ${#need[@]} -eq 0 ] && return 0
   local uris suites
-  uris=$(grep -h '^URIs:' /etc/apt/sources.list.d/debian.sources | head -1 | cut -d' ' -f2-)
-  suites=$(grep -h '^Suites:' /etc/apt/sources.list.d/debian.sources | head -1 | cut -d' ' -f2-)
+  # The mirror: from the deb822 list of a container image or a newer install, else from the
+  # first "deb" line of the classic sources.list an installer writes.
+  local deb822=/etc/apt/sources.list.d/debian.sources
+  if [ -f "$deb822" ] && grep -q '^URIs:' "$deb822"; then
+    uris=$(grep -h '^URIs:' "$deb822" | head -1 | cut -d' ' -f2-)
+    suites=$(grep -h '^Suites:' "$deb822" | head -1 | cut -d' ' -f2-)
+  else
+    read -r uris suites < <(grep -shE '^deb\s+(\[[^]]*\]\s+)?(https?|file):' /etc/apt/sources.list \
+      | head -1 | sed -E 's/^deb\s+(\[[^]]*\]\s+)?//' | awk '{print $1, $2}') || true
+  fi
+  if [ -z "${uris:-}" ] || [ -z "${suites:-}" ]; then
+    echo "build-web-deps: no Debian mirror found in $deb822 or /etc/apt/sources.list" >&2
+    exit 1
+  fi
   trap "$sudo rm -f $list; $sudo apt-get update -qq || true" EXIT
   printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
     "$uris" "$suites" | $sudo tee "$list" >/dev/null

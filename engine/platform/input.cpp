@@ -33,6 +33,23 @@ void Input::BeginFrame() {
     pendingKeys_.clear();
     text_ = std::move(pendingText_);
     pendingText_.clear();
+    strokes_ = std::move(pendingStrokes_);
+    pendingStrokes_.clear();
+}
+
+void Input::OnKey(Key key) {
+    pendingKeys_.push_back(key);
+    pendingStrokes_.push_back({std::string(), key});
+}
+
+void Input::OnText(const std::string& text) {
+    if (text.empty()) return;
+    pendingText_ += text;
+    if (!pendingStrokes_.empty() && !pendingStrokes_.back().text.empty()) {
+        pendingStrokes_.back().text += text;
+    } else {
+        pendingStrokes_.push_back({text, std::nullopt});
+    }
 }
 
 void Input::OnMouseButton(int button, bool down, Vec2 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ enum class Key {
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// One step of typing: a piece of typed text or a key. A frame's typing comes as a list in the
+// order the player made it, so that "backspace, 8" typed faster than a frame is not
+// "8, backspace".
+struct Keystroke {
+    std::string text;        // when no key
+    std::optional<Key> key;  // when no text
+};
 
 struct Touch {
     int fingerId = 0;
@@ -53,14 +62,16 @@ public:
     bool GetKeyDown(Key key) const;
     // Text typed this frame, UTF-8.
     const std::string& textInput() const { return text_; }
+    // This frame's typed text and keys in the order they came.
+    const std::vector<Keystroke>& keystrokes() const { return strokes_; }
 
     // Feeding. Button 0 is the primary button.
     void OnMouseMove(Vec2 position) { pendingMouse_ = position; }
     void OnMouseButton(int button, bool down, Vec2 position);
     void OnWheel(float dy) { pendingWheel_ += dy; }
     void OnFinger(int fingerId, Vec2 position, bool down, bool up);
-    void OnKey(Key key) { pendingKeys_.push_back(key); }
-    void OnText(const std::string& text) { pendingText_ += text; }
+    void OnKey(Key key);
+    void OnText(const std::string& text);
 
     // An input field asks for typed text while it is being edited: on a phone that brings up
     // the on-screen keyboard, so it is asked for only then. The platform loop reads the wish.
@@ -78,6 +89,7 @@ private:
     std::vector<Touch> touches_, pendingTouches_;
     std::vector<Key> keys_, pendingKeys_;
     std::string text_, pendingText_;
+    std::vector<Keystroke> strokes_, pendingStrokes_;
     bool textInputActive_ = false;
 };
 

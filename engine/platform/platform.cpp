@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <system_error>
 
 #include "engine/core/app.h"
+#include "engine/store/save_file.h"
 
 namespace engine {
 
@@ -30,6 +32,58 @@ void RecordingBackend::MoveToBackground() {
 
 void RecordingBackend::Quit() {
     app_.events().Add("quit");
+}
+
+OfferedFile WriteFileInFolder(const std::filesystem::path& folder, const std::string& name,
+                              const std::string& content) {
+    if (folder.empty()) return {OfferedFile::Status::NoFolder, {}, "no folder"};
+    const std::filesystem::path path = folder / name;
+    if (auto error = save_file::WriteAtomically(path, content))
+        return {OfferedFile::Status::Failed, path.string(), *error};
+    return {OfferedFile::Status::Written, path.string(), {}};
+}
+
+PickedFile ReadFileInFolder(const std::filesystem::path& folder, const std::string& name,
+                            std::uintmax_t maxBytes) {
+    PickedFile picked;
+    if (folder.empty()) {
+        picked.status = PickedFile::Status::NoFolder;
+        return picked;
+    }
+    const std::filesystem::path path = folder / name;
+    picked.where = path.string();
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        picked.status = PickedFile::Status::Missing;
+        return picked;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (!std::filesystem::is_regular_file(status) || error || size > maxBytes) {
+        picked.status = PickedFile::Status::Refused;
+        picked.error = "not a regular file of at most " + std::to_string(maxBytes) + " bytes";
+        return picked;
+    }
+    // A file kept elsewhere through a link is read where it is, as a save is.
+    switch (save_file::Read(save_file::ThroughLink(path), picked.content, picked.error)) {
+        case save_file::ReadResult::Read:
+            // It may have grown since it was measured.
+            if (picked.content.size() > maxBytes) {
+                picked.content.clear();
+                picked.status = PickedFile::Status::Refused;
+                picked.error = "larger than " + std::to_string(maxBytes) + " bytes";
+            } else {
+                picked.status = PickedFile::Status::Read;
+            }
+            break;
+        case save_file::ReadResult::Absent:
+            picked.status = PickedFile::Status::Missing;
+            break;
+        case save_file::ReadResult::Failed:
+            picked.status = PickedFile::Status::Failed;
+            break;
+    }
+    return picked;
 }
 
 bool IsAllowedUrl(std::string_view url) {

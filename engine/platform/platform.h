@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +29,43 @@ enum class ShareResult {
     Failed,     // nothing could be opened
 };
 
+// Files the player keeps outside the game (a backup). Where the player can open the game's
+// folder (a desktop), such a file is written into it and read back from there under its
+// name; a browser, whose storage the player cannot reach, downloads it and lets the player
+// pick one.
+struct OfferedFile {
+    enum class Status {
+        Written,     // into the folder, at `where`
+        Downloaded,  // handed to the browser's downloads as `where`
+        NoFolder,    // the game has no folder to write into
+        Failed,      // `error` says why
+    };
+    Status status = Status::Failed;
+    std::string where;
+    std::string error;
+};
+
+struct PickedFile {
+    enum class Status {
+        Read,      // `content` holds the whole file
+        NoFolder,  // the game has no folder to read from
+        Missing,   // no such file
+        Refused,   // larger than asked for, or no regular file: not read at all
+        Failed,    // `error` says why
+    };
+    Status status = Status::Failed;
+    std::string content;
+    std::string where;  // the path read, or the name of the file the player picked
+    std::string error;
+};
+
+// The folder's way of PlatformBackend::OfferFile and PickFile (the desktop's): `name` in
+// `folder`, written atomically; read only when a regular file of at most maxBytes.
+OfferedFile WriteFileInFolder(const std::filesystem::path& folder, const std::string& name,
+                              const std::string& content);
+PickedFile ReadFileInFolder(const std::filesystem::path& folder, const std::string& name,
+                            std::uintmax_t maxBytes);
+
 // What the game asks of the device it runs on. One backend per platform: the desktop one does
 // the real thing, the recording one only writes what would have happened to the event log.
 class PlatformBackend {
@@ -46,6 +86,18 @@ public:
     // Whether the person at the device asked its system for less motion; nothing where the
     // system has no such setting or it cannot be read.
     virtual std::optional<bool> SystemReducedMotion() const { return std::nullopt; }
+    // Gives the player `content` to keep as the file `name`; by default written into `folder`.
+    virtual OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
+                                  const std::string& content) {
+        return WriteFileInFolder(folder, name, content);
+    }
+    // Lets the player hand a file back; by default `name` in `folder`, answered at once. A
+    // device that asks the player answers later, from its frame loop between two frames,
+    // and not at all when the player changes their mind; a new pick replaces an unanswered one.
+    virtual void PickFile(const std::filesystem::path& folder, const std::string& name,
+                          std::uintmax_t maxBytes, std::function<void(PickedFile)> done) {
+        done(ReadFileInFolder(folder, name, maxBytes));
+    }
 };
 
 // Opens nothing: every request becomes a line of the app's event log ("url: ...",
@@ -111,6 +163,15 @@ public:
     // behind the launcher.
     void MoveToBackground() { backend_->MoveToBackground(); }
     std::optional<bool> systemReducedMotion() const { return backend_->SystemReducedMotion(); }
+    // A file for the player to keep, and one the player hands back (see PlatformBackend).
+    OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
+                          const std::string& content) {
+        return backend_->OfferFile(folder, name, content);
+    }
+    void PickFile(const std::filesystem::path& folder, const std::string& name,
+                  std::uintmax_t maxBytes, std::function<void(PickedFile)> done) {
+        backend_->PickFile(folder, name, maxBytes, std::move(done));
+    }
     // Ends the app after this frame; the frame loop sees quitRequested().
     void Quit();
     bool quitRequested() const { return quitRequested_; }

@@ -37,17 +37,24 @@ void InputField::Awake() {
     Show();
 }
 
-void InputField::SetText(std::string text) {
-    if (characterLimit > 0 && CountCharacters(text) > characterLimit) {
-        // Cut at the first character past the limit.
-        int count = 0;
-        std::size_t cut = 0;
-        while (cut < text.size() && !(count == characterLimit && !IsContinuation(text[cut]))) {
-            if (!IsContinuation(text[cut])) ++count;
-            ++cut;
-        }
-        text.resize(cut);
+namespace {
+
+// Cuts a text at the first character past the limit (0: no limit).
+void CutToLimit(std::string& text, int limit) {
+    if (limit <= 0 || CountCharacters(text) <= limit) return;
+    int count = 0;
+    std::size_t cut = 0;
+    while (cut < text.size() && !(count == limit && !IsContinuation(text[cut]))) {
+        if (!IsContinuation(text[cut])) ++count;
+        ++cut;
     }
+    text.resize(cut);
+}
+
+}  // namespace
+
+void InputField::SetText(std::string text) {
+    CutToLimit(text, characterLimit);
     text_ = std::move(text);
     Show();
 }
@@ -104,13 +111,23 @@ void InputField::Update() {
     }
     if (!focused_) return;
     const Input& input = app().Service<Input>();
+    // The frame's typing in the order it came; what follows an Enter is for whatever has
+    // the keys once this edit has ended.
     std::string typed = text_;
-    for (char c : input.textInput())
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) typed += c;
-    if (input.GetKeyDown(Key::Backspace) && !typed.empty()) {
-        std::size_t cut = typed.size() - 1;
-        while (cut > 0 && IsContinuation(typed[cut])) --cut;
-        typed.resize(cut);
+    bool enter = false;
+    for (const Keystroke& stroke : input.keystrokes()) {
+        if (!stroke.key) {
+            for (char c : stroke.text)
+                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) typed += c;
+            CutToLimit(typed, characterLimit);
+        } else if (*stroke.key == Key::Backspace && !typed.empty()) {
+            std::size_t cut = typed.size() - 1;
+            while (cut > 0 && IsContinuation(typed[cut])) --cut;
+            typed.resize(cut);
+        } else if (*stroke.key == Key::Enter) {
+            enter = true;
+            break;
+        }
     }
     if (typed != text_) {
         SetText(std::move(typed));
@@ -122,7 +139,7 @@ void InputField::Update() {
         // The caret next shows or hides then.
         app().WakeIn((phase < kCaretBlink ? kCaretBlink : 2 * kCaretBlink) - phase);
     }
-    if (input.GetKeyDown(Key::Enter)) EndEdit();
+    if (enter) EndEdit();
 }
 
 }  // namespace engine

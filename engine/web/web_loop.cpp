@@ -18,6 +18,7 @@
 #include "engine/platform/language_names.h"
 #include "engine/platform/text.h"
 #include "engine/store/store.h"
+#include "engine/web/web_files.h"
 #include "engine/web/web_notifications.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ namespace {
 std::function<void()>& FolderReady() {
     static std::function<void()> ready;
     return ready;
+}
+
+std::function<void()>& SaveHeld() {
+    static std::function<void()> held;
+    return held;
 }
 
 }  // namespace
@@ -39,6 +45,65 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_folder_ready() {
     engine::FolderReady() = nullptr;
     if (ready) ready();
 }
+
+// Called by the page's script when this tab holds the lock on the save.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_web_save_held() {
+    auto held = std::move(engine::SaveHeld());
+    engine::SaveHeld() = nullptr;
+    if (held) held();
+}
+
+// clang-format off
+// The lock is asked for and kept as long as the page lives (a promise that never settles);
+// only when it has not come within a moment (a reload's old page is still letting it go)
+// does the page say that another tab has the game.
+EM_JS(void, quillory_js_hold_save, (), {
+    var started = false;
+    var start = function () {
+        if (started) return;
+        started = true;
+        clearTimeout(waiting);
+        if (window.quilloryOtherTab) window.quilloryOtherTab(false);
+        Module._quillory_web_save_held();
+    };
+    var waiting = setTimeout(function () {
+        if (window.quilloryOtherTab) window.quilloryOtherTab(true);
+    }, 600);
+    if (!navigator.locks || !navigator.locks.request) {
+        start();
+        return;
+    }
+    try {
+        navigator.locks.request("quillory-save", function () {
+            start();
+            return new Promise(function () {});
+        }).catch(function (e) {
+            console.warn("quillory: no lock on the save: " + e);
+            start();
+        });
+    } catch (e) {
+        console.warn("quillory: no lock on the save: " + e);
+        start();
+    }
+});
+
+// Shares through the browser's dialog; 0 where the browser has none for this text. The
+// player closing the dialog is no failure.
+EM_JS(int, quillory_js_share, (const char* subject, const char* text), {
+    if (!navigator.share) return 0;
+    var data = { title: UTF8ToString(subject), text: UTF8ToString(text) };
+    try {
+        if (navigator.canShare && !navigator.canShare(data)) return 0;
+        navigator.share(data).catch(function (e) {
+            if (!e || e.name !== "AbortError") console.warn("quillory: sharing failed: " + e);
+        });
+        return 1;
+    } catch (e) {
+        console.warn("quillory: sharing failed: " + e);
+        return 0;
+    }
+});
+// clang-format on
 
 // Typed text and editing keys from the page's own text field: a phone's on-screen keyboard
 // opens only for a focused field of the page, never for the canvas.
@@ -91,6 +156,16 @@ std::optional<bool> WebBackend::SystemReducedMotion() const {
                "window.matchMedia('(prefers-reduced-motion: reduce)').matches) ? 1 : 0") != 0;
 }
 
+OfferedFile WebBackend::OfferFile(const std::filesystem::path&, const std::string& name,
+                                  const std::string& content) {
+    return OfferDownload(name, content);
+}
+
+void WebBackend::PickFile(const std::filesystem::path&, const std::string&, std::uintmax_t maxBytes,
+                          std::function<void(PickedFile)> done) {
+    PickUpload(maxBytes, std::move(done));
+}
+
 void WebBackend::OpenUrl(const std::string& url) {
     // window.open with "noopener": the opened page gets no handle on the game's.
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
@@ -99,6 +174,11 @@ void WebBackend::OpenUrl(const std::string& url) {
 void WebBackend::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0)
         app_.log().Warning(std::string("could not copy to the clipboard: ") + SDL_GetError());
+}
+
+ShareResult WebBackend::Share(const std::string& subject, const std::string& text) {
+    return quillory_js_share(subject.c_str(), text.c_str()) != 0 ? ShareResult::Opened
+                                                                 : ShareResult::GameSheet;
 }
 
 void WebBackend::MoveToBackground() {
@@ -151,6 +231,7 @@ void WebLoop::Step() {
     wantBackground_.reset();
     SyncTextInput();
     if (!backgrounded_) {
+        DeliverPickedFile();
         input_.BeginFrame();
         app_.Frame(TakeFrameTime());
         if (platform_.quitRequested()) {
@@ -257,6 +338,11 @@ void UseWebServices(App& app) {
     app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
     app.Service<Audio>().SetOutput(MakeSdlAudioOutput());
     app.Service<Notifications>().SetBackend(std::make_unique<WebNotifications>());
+}
+
+void HoldTheSave(std::function<void()> held) {
+    SaveHeld() = std::move(held);
+    quillory_js_hold_save();
 }
 
 void MountPersistentFolder(const std::string& dir, std::function<void()> done) {

@@ -26,15 +26,20 @@ public:
     void SetOrientation(Orientation) override {}
     void OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
-    // The game's own share sheet; the browser's share dialog is not asked for yet.
-    ShareResult Share(const std::string&, const std::string&) override {
-        return ShareResult::GameSheet;
-    }
+    // The browser's share dialog (navigator.share, a phone's share sheet) where there is one,
+    // else the game's own sheet.
+    ShareResult Share(const std::string& subject, const std::string& text) override;
     void MoveToBackground() override;
     // A page cannot close its tab; the loop stops drawing.
     void Quit() override {}
     // The page's `prefers-reduced-motion`, which follows the phone's own setting.
     std::optional<bool> SystemReducedMotion() const override;
+    // The player cannot reach the browser's storage: a file to keep is a download, and one to
+    // bring back is picked with the browser's file chooser (answered between two frames).
+    OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
+                          const std::string& content) override;
+    void PickFile(const std::filesystem::path& folder, const std::string& name,
+                  std::uintmax_t maxBytes, std::function<void(PickedFile)> done) override;
 
 private:
     App& app_;
@@ -94,6 +99,11 @@ private:
 // Lends an app the browser's pieces: SDL_image for pictures, SDL_ttf for text (the font is
 // among the preloaded assets) and SDL_mixer for sound, through the Web Audio API.
 void UseWebServices(App& app);
+
+// One tab at a time plays on the save: calls held (once) when this tab holds the browser's
+// lock on it (navigator.locks; at once where a browser has none). While another tab of the
+// game holds it, the page says so and this one starts when that tab closes.
+void HoldTheSave(std::function<void()> held);
 
 // Mounts IndexedDB at `dir` and reads what it holds into it; calls done (once) when the folder
 // is ready, also when the browser refuses IndexedDB (the game then plays on memory only).

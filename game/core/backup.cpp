@@ -1,11 +1,9 @@
 #include "game/core/backup.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <utility>
 
 #include "engine/core/app.h"
-#include "engine/store/save_file.h"
+#include "engine/platform/platform.h"
 #include "engine/store/save_format.h"
 #include "engine/store/store.h"
 #include "game/core/saved_ranges.h"
@@ -14,61 +12,88 @@ namespace quillory {
 
 namespace {
 
-// Far beyond any save of this game; a larger file is not read into memory at all.
-constexpr std::uintmax_t kMaxBackupBytes = 1 << 20;
+std::filesystem::path SaveFolder(engine::App& app) {
+    const std::filesystem::path& save = app.store().file();
+    return save.empty() ? std::filesystem::path() : save.parent_path();
+}
+
+BackupOutcome Refused(engine::App& app, const std::string& where, const std::string& reason) {
+    app.log().Warning("backup refused: " + reason);
+    app.events().Add("backup: refused " + where);
+    return {false, "backupRefused", reason};
+}
 
 }  // namespace
 
 std::filesystem::path BackupPath(engine::App& app) {
-    const std::filesystem::path& save = app.store().file();
-    if (save.empty()) return {};
-    return save.parent_path() / "backup.json";
+    const std::filesystem::path folder = SaveFolder(app);
+    return folder.empty() ? folder : folder / kBackupName;
 }
 
 BackupOutcome ExportBackup(engine::App& app) {
-    const std::filesystem::path path = BackupPath(app);
-    if (path.empty()) return {false, "backupNoFolder", "no save folder"};
     engine::StoreValues values;
     for (auto& [key, value] : app.store().Snapshot()) values.emplace(key, value);
-    if (auto error = engine::save_file::WriteAtomically(path, engine::EncodeSave(values))) {
-        app.log().Warning("backup not written: " + *error);
-        return {false, "backupWriteFailed", *error};
+    const engine::OfferedFile offered = app.Service<engine::Platform>().OfferFile(
+        SaveFolder(app), kBackupName, engine::EncodeSave(values));
+    using Status = engine::OfferedFile::Status;
+    switch (offered.status) {
+        case Status::NoFolder:
+            return {false, "backupNoFolder", "no save folder"};
+        case Status::Failed:
+            app.log().Warning("backup not written: " + offered.error);
+            return {false, "backupWriteFailed", offered.error};
+        case Status::Downloaded:
+            app.events().Add("backup: exported " + offered.where + " (download)");
+            return {true, "backupDownloaded", offered.where};
+        case Status::Written:
+            break;
     }
-    app.events().Add("backup: exported " + path.string());
-    return {true, "backupSaved", path.string()};
+    app.events().Add("backup: exported " + offered.where);
+    return {true, "backupSaved", offered.where};
 }
 
-BackupOutcome ImportBackup(engine::App& app) {
-    const std::filesystem::path path = BackupPath(app);
-    if (path.empty()) return {false, "backupNoFolder", "no save folder"};
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status)) return {false, "backupMissing", path.string()};
-    const auto size = std::filesystem::file_size(path, error);
-    if (!std::filesystem::is_regular_file(status) || error || size > kMaxBackupBytes) {
-        app.events().Add("backup: refused " + path.string());
-        return {false, "backupRefused", "not a regular file of a save's size"};
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+void ImportBackup(engine::App& app, std::function<void(const BackupOutcome&)> done) {
+    app.Service<engine::Platform>().PickFile(
+        SaveFolder(app), kBackupName, kMaxBackupBytes,
+        [&app, done = std::move(done)](engine::PickedFile picked) {
+            using Status = engine::PickedFile::Status;
+            BackupOutcome outcome;
+            switch (picked.status) {
+                case Status::NoFolder:
+                    outcome = {false, "backupNoFolder", "no save folder"};
+                    break;
+                case Status::Missing:
+                    outcome = {false, "backupMissing", picked.where};
+                    break;
+                case Status::Refused:
+                    outcome = Refused(app, picked.where, picked.error);
+                    break;
+                case Status::Failed:
+                    outcome = Refused(app, picked.where, "cannot be read: " + picked.error);
+                    break;
+                case Status::Read:
+                    outcome = RestoreBackup(app, picked.content, picked.where);
+                    break;
+            }
+            if (done) done(outcome);
+        });
+}
+
+BackupOutcome RestoreBackup(engine::App& app, const std::string& text, const std::string& where) {
+    if (text.size() > kMaxBackupBytes)
+        return Refused(app, where, "larger than " + std::to_string(kMaxBackupBytes) + " bytes");
     engine::StoreValues values;
     std::string reason;
-    if (!in.good() && !in.eof()) reason = "cannot be read";
-    if (reason.empty() && !engine::DecodeSave(text, values, reason) && reason.empty())
-        reason = "not a save";
-    if (!reason.empty()) {
-        app.log().Warning("backup refused: " + reason);
-        app.events().Add("backup: refused " + path.string());
-        return {false, "backupRefused", reason};
-    }
+    if (!engine::DecodeSave(text, values, reason))
+        return Refused(app, where, reason.empty() ? "not a save" : reason);
     auto& store = app.store();
     store.ReplaceAll(std::move(values));
     MendSavedNumbers(store, [&app](const std::string& line) { app.log().Warning(line); });
     store.Flush();
-    app.events().Add("backup: imported " + path.string());
+    app.events().Add("backup: imported " + where);
     // Every controller reads the save again from the start, as after a launch.
     app.LoadScene(app.activeSceneName());
-    return {true, "backupImported", path.string()};
+    return {true, "backupImported", where};
 }
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -9,20 +10,30 @@ class App;
 
 namespace quillory {
 
-// The whole save as one file the player can keep: "backup.json" beside the save, in the save's
-// own format. Bringing it back reads it exactly as a save is read at start; anything else
+// The whole save as one file the player can keep, "backup.json", in the save's own format:
+// beside the save on a desktop, a download in a browser (the platform's OfferFile and
+// PickFile). Bringing it back reads it exactly as a save is read at start; anything else
 // (damaged, from another program, from a newer game, too large, no regular file) is refused
 // and the progress in play stays as it is.
 struct BackupOutcome {
     bool ok = false;
     std::string textKey;  // the line to show the player
-    std::string detail;   // for the log
+    std::string detail;   // for the log, and the {path} of the line
 };
+
+inline constexpr const char* kBackupName = "backup.json";
+// Far beyond any save of this game; a larger file is not read into memory at all.
+inline constexpr std::uintmax_t kMaxBackupBytes = 1 << 20;
 
 // Empty while the game has no save folder.
 std::filesystem::path BackupPath(engine::App& app);
 BackupOutcome ExportBackup(engine::App& app);
+// Asks the platform for the backup and brings it back; `done` hears how it went, at once on a
+// desktop, once the player has picked a file in a browser (never when the player gave up).
 // On success the backup is the save at once: written, and the main scene started again on it.
-BackupOutcome ImportBackup(engine::App& app);
+void ImportBackup(engine::App& app, std::function<void(const BackupOutcome&)> done);
+// The part after the file was read, the same wherever it came from: `where` names it in the
+// log.
+BackupOutcome RestoreBackup(engine::App& app, const std::string& text, const std::string& where);
 
 }  // namespace quillory

@@ -208,9 +208,13 @@ void SettingsPanel::Export() {
 }
 
 void SettingsPanel::Import() {
-    const BackupOutcome outcome = ImportBackup(app());
-    // A backup brought back starts the screen anew; only a refusal stays to be read.
-    if (!outcome.ok) Report(app(), "BackupImportButton", outcome);
+    // The answer may come after this screen is gone (a browser's file picker): it finds the
+    // card again by name. A backup brought back starts the screen anew; only a refusal stays
+    // to be read.
+    engine::App& game = app();
+    ImportBackup(game, [&game](const BackupOutcome& outcome) {
+        if (!outcome.ok) Report(game, "BackupImportButton", outcome);
+    });
 }
 
 void SettingsPanel::ShiftReminder(int minutes) {

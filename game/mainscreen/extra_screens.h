@@ -19,7 +19,7 @@ namespace quillory {
 inline constexpr const char* kCodeTextKeys[] = {
     "shelfFinished",  "shelfWaited",       "shelfWaitedOne", "settingOn",
     "settingOff",     "backupSaved",       "backupRefused",  "backupMissing",
-    "backupNoFolder", "backupWriteFailed", "backupImported"};
+    "backupNoFolder", "backupWriteFailed", "backupImported", "backupDownloaded"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);

@@ -318,7 +318,11 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
         .Button()
         .NoTransition();
     // One soft shadow around the sheet's rounded lower edge, never over the sheet itself.
-    At(sheet, "Shadow", 0, kSheetHeight - 60, 1080, 100)
+    // As wide as the sheet, which spans the canvas (wider than 1080 on a tablet).
+    At(sheet, "Shadow", 0, kSheetHeight - 60, 0, 100)
+        .Anchor(ui::anchor::StretchTop)
+        .Pivot(0.0f, 1.0f)
+        .Pos(0, -(kSheetHeight - 60))
         .Image("sprites/ui/sheet_shadow.svg")
         .RaycastTarget(false);
     ui::Node title = At(sheet, "MenuTitle", 214, 40, 600, 150);

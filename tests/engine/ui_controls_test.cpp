@@ -218,6 +218,53 @@ TEST_F(FieldScene, PressingElsewhereEndsTheEditAndBackspaceEmptiesIt) {
     EXPECT_EQ(ended, (std::vector<std::string>{""}));
 }
 
+// Typing faster than the frames (a phone's keyboard, a browser handing over several keys at
+// once): one frame's text and keys apply in the order they came.
+TEST_F(FieldScene, OneFramesKeystrokesApplyInTheirOrder) {
+    using engine::Key;
+    struct Stroke {
+        const char* text;  // nullptr: the key
+        Key key;
+    };
+    const struct {
+        const char* start;
+        int limit;
+        std::vector<Stroke> strokes;
+        const char* text;
+        bool ended;
+    } cases[] = {
+        {"5", 0, {{nullptr, Key::Backspace}, {"8", Key::Escape}}, "8", false},
+        {"5", 0, {{nullptr, Key::Backspace}, {"8", Key::Escape}, {nullptr, Key::Enter}}, "8", true},
+        {"123", 0, {{nullptr, Key::Backspace}, {nullptr, Key::Backspace}}, "1", false},
+        {"", 0, {{"4", Key::Escape}, {nullptr, Key::Enter}, {"9", Key::Escape}}, "4", true},
+        {"ab",
+         3,
+         {{"cd", Key::Escape}, {nullptr, Key::Backspace}, {"é", Key::Escape}},
+         "abé",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " -> " + c.text);
+        field->characterLimit = c.limit;
+        field->SetText(c.start);
+        ended.clear();
+        Click({300, 160});
+        ASSERT_TRUE(field->isFocused());
+        for (const Stroke& s : c.strokes) {
+            if (s.text) {
+                input().OnText(s.text);
+            } else {
+                input().OnKey(s.key);
+            }
+        }
+        Frame();
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(!ended.empty(), c.ended);
+        EXPECT_EQ(field->isFocused(), !c.ended);
+        if (field->isFocused()) Click({300, 660});
+    }
+}
+
 TEST_F(FieldScene, CharacterLimitCountsCharactersNotBytes) {
     field->characterLimit = 3;
     Click({300, 160});

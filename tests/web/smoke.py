@@ -5,7 +5,10 @@ Talks to Chromium over its DevTools pipe (--remote-debugging-pipe; JSON messages
 zero byte on file descriptors 3 and 4), so it needs nothing beyond Python and Chromium. It
 serves the built site itself, opens it at a phone's size (412 x 915), and checks:
 the page loads and shows its first frame, the quote screen shows, a tap dismisses it, a wait
-can be entered, and a reload keeps it (the save on IndexedDB). Screenshots go to OUT_DIR.
+can be entered (a refused one retyped), a reload and a closed tab keep it (the save on
+IndexedDB), the backup is a download and a picked file brings it back (a damaged one is
+refused), the share button opens the browser's dialog or the game's sheet, a second tab
+waits for the first, and the service worker starts the game offline. Screenshots go to OUT_DIR.
 
     smoke.py SITE_DIR OUT_DIR
 """
@@ -53,6 +56,7 @@ class Browser:
         self.buffer = b""
         self.next_id = 0
         self.console = []
+        self.events = []  # other messages from the browser: (method, params)
         self.session = None
 
     def _read(self):
@@ -76,6 +80,8 @@ class Browser:
                 text = " ".join(str(a.get("value", a.get("description", "")))
                                 for a in reply["params"]["args"])
                 self.console.append(text)
+            elif "method" in reply:
+                self.events.append((reply["method"], reply.get("params", {})))
             if reply.get("id") == self.next_id:
                 if "error" in reply:
                     raise RuntimeError("%s: %s" % (method, reply["error"]))
@@ -83,6 +89,7 @@ class Browser:
 
     def open(self, url):
         target = self.call("Target.createTarget", session=False, url="about:blank")["targetId"]
+        self.target = target
         self.session = self.call("Target.attachToTarget", session=False, targetId=target,
                                  flatten=True)["sessionId"]
         self.call("Runtime.enable")
@@ -90,6 +97,8 @@ class Browser:
         self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
                   deviceScaleFactor=1, mobile=True)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        # The page's file chooser comes to the test instead of a dialog.
+        self.call("Page.setInterceptFileChooserDialog", enabled=True)
         self.call("Page.navigate", url=url)
 
     def evaluate(self, expression):
@@ -110,6 +119,26 @@ class Browser:
                 pass  # the page is still being replaced by the reload
             time.sleep(0.05)
         return False
+
+    def wait_event(self, method, seconds):
+        """The parameters of the next message `method` from the browser, or None."""
+        end = time.time() + seconds
+        while True:
+            for i, (name, params) in enumerate(self.events):
+                if name == method:
+                    del self.events[i]
+                    return params
+            if time.time() >= end:
+                return None
+            time.sleep(0.05)
+            self.evaluate("1")  # reads what the browser sent meanwhile
+
+    def tap_object(self, name):
+        point = (self.ask("point " + name) or "none").split()
+        if len(point) != 2:
+            return False
+        self.tap(float(point[0]), float(point[1]))
+        return True
 
     def tap(self, x, y):
         point = [{"x": x, "y": y, "id": 1}]
@@ -142,6 +171,17 @@ class Browser:
         # Bypassing the cache also bypasses the service worker.
         self.call("Page.reload", ignoreCache=bypass_cache)
 
+    def pick_file(self, button, path):
+        """Taps `button`, expects the page's file chooser and picks `path` in it."""
+        self.events = [e for e in self.events if e[0] != "Page.fileChooserOpened"]
+        if not self.tap_object(button):
+            return False
+        opened = self.wait_event("Page.fileChooserOpened", 5)
+        if not opened or "backendNodeId" not in opened:
+            return False
+        self.call("DOM.setFileInputFiles", files=[path], backendNodeId=opened["backendNodeId"])
+        return True
+
     def close_tab(self):
         self.call("Page.close")
         time.sleep(1.0)
@@ -164,6 +204,120 @@ def serve(site):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def backup(browser, out, check, entered):
+    """The backup in a browser: exported as a download, a damaged file picked back is refused
+    with the game untouched, the good one brings the game back."""
+    downloads = os.path.join(out, "downloads")
+    shutil.rmtree(downloads, ignore_errors=True)
+    os.makedirs(downloads)
+    browser.call("Browser.setDownloadBehavior", session=False, behavior="allow",
+                 downloadPath=os.path.abspath(downloads))
+    time.sleep(1.2)  # the quote of the new start, tapped away
+    browser.tap(WIDTH / 2, HEIGHT / 2)
+    time.sleep(0.8)
+    browser.tap_object("MenuButton")
+    time.sleep(0.8)
+    browser.tap_object("SettingsButton")
+    time.sleep(1.0)
+    # The settings slide in from the side: their buttons are on the screen once it is open.
+    point = [float(v) for v in (browser.ask("point BackupImportButton") or "").split()[:2]
+             if v.lstrip("-").isdigit()]
+    check("the settings show", len(point) == 2 and 0 < point[0] < WIDTH and 0 < point[1] < HEIGHT)
+    browser.screenshot(os.path.join(out, "7-settings.png"))
+    browser.tap_object("BackupExportButton")
+    saved = os.path.join(downloads, "backup.json")
+    for _ in range(50):
+        if os.path.exists(saved):
+            break
+        time.sleep(0.1)
+    text = ""
+    if os.path.exists(saved):
+        time.sleep(0.3)
+        with open(saved, encoding="utf-8") as f:
+            text = f.read()
+    check("the backup is downloaded", '"quillory-save"' in text and entered in text)
+    said = browser.ask("text BackupExportButton/1")
+    check("the settings say so (%s)" % said, said == "Downloaded as backup.json")
+    browser.screenshot(os.path.join(out, "8-downloaded.png"))
+    # The game moves on after the backup: the sound is switched off.
+    browser.tap_object("SoundButton")
+    time.sleep(0.3)
+    check("the sound is switched off", browser.ask("pref soundOff") == "1")
+    damaged = os.path.join(downloads, "damaged.json")
+    with open(damaged, "w", encoding="utf-8") as f:
+        f.write(text[: len(text) // 2])
+    picked = browser.pick_file("BackupImportButton", os.path.abspath(damaged))
+    check("the import opens the file chooser", picked)
+    refusal = "Not a save of this game: nothing was changed"
+    browser.wait_for("Module.ccall('quillory_web_query','string',['string'],"
+                     "['text BackupImportButton/1']) === %s" % json.dumps(refusal), 5)
+    said = browser.ask("text BackupImportButton/1")
+    check("a damaged file is refused (%s)" % said, said == refusal)
+    check("and the game is untouched", browser.ask("pref soundOff") == "1" and
+          browser.ask("pref finishDate") == entered)
+    browser.screenshot(os.path.join(out, "9-refused.png"))
+    picked = browser.pick_file("BackupImportButton", os.path.abspath(saved))
+    browser.wait_for("Module.ccall('quillory_web_query','string',['string'],"
+                     "['pref soundOff']) !== '1'", 5)
+    time.sleep(0.5)
+    check("the good file brings the game back", picked and
+          browser.ask("pref soundOff") in ("", "0") and
+          browser.ask("pref finishDate") == entered and
+          browser.ask("active QuoteScreen") == "true")
+    browser.screenshot(os.path.join(out, "10-imported.png"))
+
+
+def share(browser, out, check):
+    """The share button: the browser's own dialog where it has one, else the game's sheet."""
+    time.sleep(1.2)
+    browser.tap(WIDTH / 2, HEIGHT / 2)  # the quote of the game brought back
+    time.sleep(0.8)
+    has_dialog = browser.evaluate("typeof navigator.share === 'function'")
+    browser.tap_object("MenuButton")
+    time.sleep(0.8)
+    browser.tap_object("ShareButton")
+    time.sleep(0.8)
+    if not has_dialog:
+        check("without a share dialog the game's sheet opens",
+              browser.ask("active ShareCard") == "true")
+        browser.screenshot(os.path.join(out, "11-share-sheet.png"))
+        browser.tap_object("ShareCancelButton")
+        time.sleep(0.8)
+    # The first share's achievement, confirmed; the menu again.
+    if browser.tap_object("ConfirmAchievementButton"):
+        time.sleep(1.0)
+    if browser.ask("active EscapeButton") != "true":
+        browser.tap_object("MenuButton")
+        time.sleep(0.8)
+    # A browser with a share dialog (a phone's), stood in for by one that records its text.
+    browser.evaluate("navigator.share = function (data) { window.quilloryShared = data;"
+                     " return Promise.resolve(); }; navigator.canShare = function () {"
+                     " return true; }; 1")
+    browser.tap_object("ShareButton")
+    time.sleep(0.8)
+    shared = browser.evaluate("window.quilloryShared ? window.quilloryShared.text : ''") or ""
+    check("with one the browser's dialog gets the text, no sheet",
+          "http" in shared and browser.ask("active ShareCard") == "false")
+    browser.evaluate("history.back()")  # the menu closes
+    time.sleep(0.8)
+
+
+def two_tabs(browser, url, out, check, entered):
+    """A second tab waits with a word for the first one, and starts on the save once it closes."""
+    first = browser.target
+    browser.open(url)
+    time.sleep(3.0)
+    check("a second tab waits for the first",
+          browser.evaluate("window.quilloryWaitingForTab === true && "
+                           "window.quilloryFirstFrameMs === undefined"))
+    browser.screenshot(os.path.join(out, "12-second-tab.png"))
+    browser.call("Target.closeTarget", session=False, targetId=first)
+    shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 20)
+    time.sleep(0.5)
+    check("and starts when it closes", shown and browser.ask("pref finishDate") == entered and
+          not browser.evaluate("window.quilloryWaitingForTab"))
 
 
 def main():
@@ -232,10 +386,10 @@ def main():
                 browser.tap(float(point[0]), float(point[1]))
                 # The page focuses its text field a frame after the tap; on a busy machine that
                 # frame can come late, and keys sent before it go nowhere.
-                for _ in range(30):
-                    time.sleep(0.1)
-                    if browser.evaluate("document.activeElement.tagName") == "INPUT":
-                        break
+                check("after the refusal it takes the keys again",
+                      browser.wait_for("document.activeElement.tagName === 'INPUT'", 3))
+                # Backspace and the digit often reach the game within one frame: it must apply
+                # them in their order.
                 browser.key("Backspace", "Backspace", 8)
                 browser.type("8")
                 browser.key("Enter", "Enter", 13)
@@ -272,6 +426,9 @@ def main():
             check("a closed tab keeps the answer",
                   shown and browser.ask("pref rateMessageDismissed") == dismissed and
                   browser.ask("pref finishDate") == entered)
+            backup(browser, out, check, entered)
+            share(browser, out, check)
+            two_tabs(browser, url, out, check, entered)
             # Offline: with the server gone, the service worker's copy starts the game.
             ready = browser.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
                                  expression="navigator.serviceWorker.ready.then(() => true)")
