@@ -99,6 +99,10 @@ row("resident memory after 10 min of countdown (vs after 1 min)", b and b["rss_1
 scene = run("scene_bench", ["--benchmark_filter=BM_MainSceneFrame$"], {"SDL_VIDEODRIVER": "dummy"})
 b = first(scene, "BM_MainSceneFrame")
 row("logic of one main-screen frame", b and b["real_time"] / 1000.0, None, "ms", "< 0.05 ms")
+drawn = run("scene_bench", ["--benchmark_filter=BetweenDraws"], {"SDL_VIDEODRIVER": "dummy"})
+b = first(drawn, "BM_MainSceneFrameBetweenDraws")
+row("logic of one main-screen frame right after a drawn one, 1080×1920",
+    b and b.get("median_us") and b["median_us"] / 1000.0, None, "ms", "≤ 0.01 ms")
 
 print("| measured | game | floor | ratio | budget |")
 print("|---|---|---|---|---|")
