@@ -19,6 +19,7 @@ namespace {
 constexpr int64_t kMinute = 60'000;
 constexpr int64_t kHour = 60 * kMinute;
 
+
 LocalDateTime At(const char* text) {
     const std::optional<LocalDateTime> time = ParseDateTime(text);
     if (!time) throw std::invalid_argument(std::string("bad time in test: ") + text);
