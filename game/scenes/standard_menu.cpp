@@ -317,6 +317,7 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
         .Image("sprites/ui/sheet.svg", palette::kWhite)
         .Button()
         .NoTransition();
+    sheet.Add<SleepWhileAway>();
     // One soft shadow around the sheet's rounded lower edge, never over the sheet itself.
     // As wide as the sheet, which spans the canvas (wider than 1080 on a tablet).
     At(sheet, "Shadow", 0, kSheetHeight - 60, 0, 100)

@@ -77,6 +77,7 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
     screen.Fill().Pos(kClosed.x, kClosed.y).Image(palette::kCream);
     screen.Add<engine::Animation>().AddClip(Slide("HelpScreen", "", kClosed, {0, 0}));
     screen.Add<BesideCanvas>();
+    screen.Add<SleepWhileAway>();
 
     ui::Node title = At(screen, prefix + "Title", kMargin, 60, kWidth, 110);
     Localized(title, parts.texts, titleKey, 64, palette::kText).Bold();
@@ -162,7 +163,7 @@ constexpr float kPictureGap = 36.0f;
 // The soft edge of a scroll view: a band in the colour of the view (whichever theme painted
 // it) fading into the text, shown where more lies beyond that edge and gone at the end, so a
 // line is never cut hard by the edge.
-class EdgeFade : public engine::Component {
+class EdgeFade : public LayoutFit {
 public:
     engine::ScrollRect* scroll = nullptr;
     engine::Image* ground = nullptr;  // the view's own image, whose colour the band takes
@@ -184,7 +185,7 @@ public:
 };
 
 // A paragraph's row: as tall as its picture or its text, whichever is taller.
-class RowHeight : public engine::Component {
+class RowHeight : public LayoutFit {
 public:
     engine::RectTransform* text = nullptr;
     float least = kPicture;

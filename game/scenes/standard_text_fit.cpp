@@ -10,6 +10,33 @@
 
 namespace quillory::standard {
 
+void SleepWhileAway::Start() {
+    awayX_ = gameObject().transform().position.x;
+    awayY_ = gameObject().transform().position.y;
+}
+
+void SleepWhileAway::LateUpdate() {
+    const float x = gameObject().transform().position.x;
+    const float y = gameObject().transform().position.y;
+    const float reach = awayX_ * awayX_ + awayY_ * awayY_;
+    const bool away = reach > 0.0f && x * awayX_ + y * awayY_ >= reach;
+    // Out of view the layout still runs for a couple of frames (a start, a language chosen
+    // just before the sheet closed) and then rests until this moves again.
+    // A new screen scale (a window sized late or resized) lays it out again, too.
+    const auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    const auto* canvas = rect ? rect->canvas() : nullptr;
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const bool rescaled = scale != scale_;
+    scale_ = scale;
+    awayFrames_ = away && !rescaled ? std::min(awayFrames_ + 1, kSettleFrames + 1) : 0;
+    const bool sleep = awayFrames_ > kSettleFrames;
+    if (sleep == asleep_) return;
+    asleep_ = sleep;
+    // Only when it leaves or reaches its resting place: a walk over its tree then is cheap.
+    for (LayoutFit* fit : gameObject().GetComponentsInChildren<LayoutFit>(true))
+        fit->SetLateUpdating(!sleep);
+}
+
 void FitTextHeight::LateUpdate() {
     auto* text = gameObject().GetComponent<engine::Text>();
     auto* rect = gameObject().GetComponent<engine::RectTransform>();

@@ -4,11 +4,37 @@
 
 #include "engine/core/component.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace quillory::standard {
+
+// A piece of layout that follows its content every frame (a label's fit, a row's height, a
+// scroll edge's fade). Under a screen or sheet resting out of view nothing is drawn, so
+// `SleepWhileAway` puts these to sleep there and wakes them as it comes in: they lay out in
+// the first frame it moves, while it is still beside the canvas.
+class LayoutFit : public engine::Component {};
+
+// On a screen or sheet that slides between its starting place (out of view) and (0, 0): while
+// it rests at its start, or farther out along the same line, the layout under it sleeps; it
+// wakes when the screen moves or the screen's scale changes.
+class SleepWhileAway : public engine::Component {
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    static constexpr int kSettleFrames = 2;
+    float awayX_ = 0.0f, awayY_ = 0.0f;
+    int awayFrames_ = 0;
+    float scale_ = 0.0f;
+    bool asleep_ = false;
+};
 
 // Keeps its label's rectangle exactly as tall as the wrapped text, so a paragraph in a stack
 // makes room for itself in every language.
-class FitTextHeight : public engine::Component {
+class FitTextHeight : public LayoutFit {
 protected:
     void LateUpdate() override;
 
@@ -24,7 +50,7 @@ private:
 // lines as the full width gives, so a sentence breaks into lines of about the same length
 // instead of leaving one word alone on the last. The label's width when it starts is the
 // most it may take. Measured at the screen's scale, since a smaller screen can wrap sooner.
-class BalanceLines : public engine::Component {
+class BalanceLines : public LayoutFit {
 protected:
     void Start() override;
     void LateUpdate() override;
@@ -38,7 +64,7 @@ private:
 // Keeps a one-line label on one line inside its rectangle: when the text at its authored
 // size is too wide (a long word in one language, or hinting on a small screen), a smaller
 // size down to minSize.
-class ShrinkToFit : public engine::Component {
+class ShrinkToFit : public LayoutFit {
 public:
     int minSize = 30;
 

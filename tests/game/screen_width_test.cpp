@@ -9,8 +9,10 @@
 #include "engine/testing/headless_session.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
+#include "game/scenes/standard_text_fit.h"
 #include "tests/game/game_fixture.h"
 
 // The full screens wait beside the canvas while closed and cover it when open, on a phone
@@ -41,6 +43,30 @@ TEST_P(ScreenWidth, ClosedScreensStayBesideTheCanvasAndOpenOnesCoverIt) {
     uic().HelpScreenActive(false);
     session->Frames(40);
     EXPECT_GE(Bounds("HelpScreen").x, width);
+}
+
+// Out of view the menu's label fits rest; a text changed meanwhile is fitted in the very
+// frame the sheet starts to come in, before that frame is drawn.
+TEST_P(ScreenWidth, TheClosedMenusLayoutRestsAndFitsAgainAsItComesIn) {
+    session->Frames(10);
+    engine::GameObject* sheet = app().Find("Sheet");
+    ASSERT_NE(sheet, nullptr);
+    const auto fits = sheet->GetComponentsInChildren<quillory::standard::ShrinkToFit>(true);
+    ASSERT_FALSE(fits.empty());
+    for (const auto* fit : fits) EXPECT_FALSE(fit->lateUpdating());
+
+    auto* label = fits.front()->gameObject().GetComponent<engine::Text>();
+    const int full = label->fontSize;
+    label->text = "Schmetterlingsschmetterlingsschmetterling";
+    session->Frames(3);
+    EXPECT_EQ(label->fontSize, full) << "asleep while the menu is closed";
+
+    const float closedY = sheet->transform().position.y;
+    uic().TriggerPanel(true);
+    session->Frame();
+    EXPECT_NE(sheet->transform().position.y, closedY) << "the sheet has started to move";
+    EXPECT_LT(label->fontSize, full) << "fitted in the first frame the sheet moved";
+    for (const auto* fit : fits) EXPECT_TRUE(fit->lateUpdating());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenWidth,
