@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace quillory::standard {
@@ -35,6 +36,10 @@ void SleepWhileAway::LateUpdate() {
     // Only when it leaves or reaches its resting place: a walk over its tree then is cheap.
     for (LayoutFit* fit : gameObject().GetComponentsInChildren<LayoutFit>(true))
         fit->SetLateUpdating(!sleep);
+    // A scroll view at rest there only checks each frame that it is still out of sight.
+    for (engine::ScrollRect* scroll :
+         gameObject().GetComponentsInChildren<engine::ScrollRect>(true))
+        scroll->SetLateUpdating(!sleep);
 }
 
 void FitTextHeight::LateUpdate() {

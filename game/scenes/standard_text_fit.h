@@ -17,8 +17,8 @@ namespace quillory::standard {
 class LayoutFit : public engine::Component {};
 
 // On a screen or sheet that slides between its starting place (out of view) and (0, 0): while
-// it rests at its start, or farther out along the same line, the layout under it sleeps; it
-// wakes when the screen moves or the screen's scale changes.
+// it rests at its start, or farther out along the same line, the layout under it (fits and
+// scroll views) sleeps; it wakes when the screen moves or the screen's scale changes.
 class SleepWhileAway : public engine::Component {
 protected:
     void Start() override;

@@ -9,6 +9,7 @@
 #include "engine/testing/headless_session.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
@@ -35,8 +36,14 @@ TEST_P(ScreenWidth, ClosedScreensStayBesideTheCanvasAndOpenOnesCoverIt) {
     for (const char* name : {"HelpScreen", "AchievementsScreen", "ShelfScreen", "SettingsScreen"})
         EXPECT_GE(Bounds(name).x, width) << name << " shows beside a canvas " << width << " wide";
 
+    session->Frames(3);
+    auto* scroll = app().Find("HelpScreen")->GetComponentInChildren<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->lateUpdating()) << "a closed screen's scroll view rests";
+
     uic().HelpScreenActive(true);
     session->Frames(40);
+    EXPECT_TRUE(scroll->lateUpdating());
     EXPECT_NEAR(Bounds("HelpScreen").x, 0.0f, 0.5f);
     EXPECT_NEAR(Bounds("HelpScreen").w, width, 0.5f);
 
