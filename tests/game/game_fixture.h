@@ -33,14 +33,9 @@ struct BasicGameFixture : Base {
         session.reset();
         std::filesystem::remove_all(dir);
     }
-    // The screen, the language and the rest, before the game starts.
-    virtual void Configure(quillory::LaunchOptions&) {}
-    engine::App& app() { return session->app(); }
-};
-
-struct GameFixture : BasicGameFixture<::testing::Test> {
-    // A run in progress as a save would hold it, then a new start.
-    void StartWithRun(int days, int dots, int presses, float stage, int complete = 0) {
+    // A run in progress as a save would hold it: `days` to wait, `dots` waiting, `presses`
+    // so far, at `stage`, today the last day seen. Takes effect at the next start.
+    void SaveRun(int days, int dots, int presses, float stage, int complete = 0) {
         auto& store = app().store();
         store.SetInt("firstTime", 1);
         store.SetInt("days", days);
@@ -49,6 +44,16 @@ struct GameFixture : BasicGameFixture<::testing::Test> {
         store.SetFloat("n", stage);
         store.SetInt("thingComplete", complete);
         store.SetString("lastDay", "2027-03-01");
+    }
+    // The screen, the language and the rest, before the game starts.
+    virtual void Configure(quillory::LaunchOptions&) {}
+    engine::App& app() { return session->app(); }
+};
+
+struct GameFixture : BasicGameFixture<::testing::Test> {
+    // A run in progress as a save would hold it, then a new start.
+    void StartWithRun(int days, int dots, int presses, float stage, int complete = 0) {
+        SaveRun(days, dots, presses, stage, complete);
         session->Restart();
         session->Frames(3);
     }
@@ -79,6 +84,14 @@ struct ScreenFixture : BasicGameFixture<::testing::TestWithParam<ScreenSetting>>
     }
     quillory::UIController& uic() { return *app().FindObjectOfType<quillory::UIController>(); }
     void Wait(float seconds) { session->Frames(static_cast<int>(seconds * 60.0f) + 1); }
+    // A new start on what the save holds, past its quote to the main screen at rest.
+    void RestartToMainScreen() {
+        session->Restart();
+        session->Frames(2);
+        Wait(1.6f);
+        uic().RemoveQuoteScreen();
+        Wait(1.0f);
+    }
 };
 
 // Names a parameterised game test after its screen and language.

@@ -246,12 +246,7 @@ TEST_P(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     auto store = [&]() -> engine::Store& { return app().store(); };
     store().SetInt("rateMessageDismissed", 0);
     store().SetInt("appOpenedBefore", 1);
-    store().SetInt("firstTime", 1);
-    store().SetInt("days", 9);
-    store().SetInt("timesButtonPressed", 1);
-    store().SetFloat("n", 2.0f);
-    store().SetInt("daysSinceLast", 2);
-    store().SetString("lastDay", "2027-03-01");
+    SaveRun(9, 2, 1, 2.0f);
     store().SetInt("Achievement2", 1);
     store().SetInt("timesButterflyCompleted", 1);
     Restart();
