@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/mid_run.h"
 #include "engine/desktop/headless_display.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
@@ -31,26 +32,7 @@ void BM_TenMinutesOfCountdown(benchmark::State& state) {
     constexpr int kHeight = 1920;
     const auto dir = std::filesystem::temp_directory_path() / "quillory-memory-bench";
     for (auto _ : state) {
-        quillory::LaunchOptions options;
-        options.saveDir = dir;
-        options.seed = 1;
-        options.width = kWidth;
-        options.height = kHeight;
-        auto session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
-        auto& store = session->app().store();
-        store.SetInt("firstTime", 1);
-        store.SetInt("days", 9);
-        store.SetInt("daysSinceLast", 0);
-        store.SetInt("timesButtonPressed", 2);
-        store.SetFloat("n", 3.0f);
-        store.SetString("lastDay", "2027-03-01");
-        session->Restart();
-        session->app().log().SetEcho(false);
-        session->Frames(80);
-        auto& input = session->app().Service<engine::Input>();
-        input.OnMouseButton(0, true, {kWidth / 2, kHeight * 0.8f});
-        session->Frame();
-        input.OnMouseButton(0, false, {kWidth / 2, kHeight * 0.8f});
+        auto session = MidRun(dir, kWidth, kHeight, 0);
         engine::HeadlessDisplay display(session->app(), kWidth, kHeight);
         auto seconds = [&](int count) {
             for (int s = 0; s < count; ++s) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/mid_run.h"
 #include "engine/calendar/date_text.h"
 #include "engine/core/frame_view.h"
 #include "engine/core/renderer.h"
@@ -26,31 +27,10 @@
 
 namespace {
 
-std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::filesystem::path& dir,
-                                                          int width, int height) {
-    quillory::LaunchOptions options;
-    options.saveDir = dir;
-    options.seed = 1;
-    options.width = width;
-    options.height = height;
-    auto session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
-    auto& store = session->app().store();
-    store.SetInt("firstTime", 1);
-    store.SetInt("days", 9);
-    store.SetInt("daysSinceLast", 3);
-    store.SetInt("timesButtonPressed", 2);
-    store.SetFloat("n", 3.0f);
-    store.SetString("lastDay", "2027-03-01");
-    session->Restart();
-    session->app().log().SetEcho(false);
-    // Past the quote screen's first second, then a tap sends it away.
-    session->Frames(80);
-    auto& input = session->app().Service<engine::Input>();
-    input.OnMouseButton(0, true,
-                        {static_cast<float>(width) / 2, static_cast<float>(height) * 0.8f});
-    session->Frame();
-    input.OnMouseButton(0, false,
-                        {static_cast<float>(width) / 2, static_cast<float>(height) * 0.8f});
+// Mid-run with three dots waiting, the quote screen gone and its fade over.
+std::unique_ptr<engine::headless::HeadlessSession> DotsWaiting(const std::filesystem::path& dir,
+                                                               int width, int height) {
+    auto session = MidRun(dir, width, height, 3);
     session->Frames(60);
     return session;
 }
@@ -92,7 +72,7 @@ private:
 
 void BM_MainSceneFrame(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "quillory-scene-bench";
-    auto session = MidRun(dir, 540, 960);
+    auto session = DotsWaiting(dir, 540, 960);
     for (auto _ : state) session->Frame();
     session.reset();
     std::filesystem::remove_all(dir);
@@ -100,7 +80,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
 
 void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "quillory-scene-bench-drawn";
-    auto session = MidRun(dir, 1080, 1920);
+    auto session = DotsWaiting(dir, 1080, 1920);
     engine::HeadlessDisplay display(session->app(), 1080, 1920);
     CallCounter counter(display.sdlRenderer());
     std::vector<double> times;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/input.h"
+#include "engine/testing/headless_session.h"
+#include "game/headless_start.h"
+
+// The game headless at width x height, mid-run (a 9-day wait, two presses, stage 3, `dots`
+// waiting), past the quote screen: its first second, then a tap sends it away.
+inline std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::filesystem::path& dir,
+                                                                 int width, int height, int dots) {
+    quillory::LaunchOptions options;
+    options.saveDir = dir;
+    options.seed = 1;
+    options.width = width;
+    options.height = height;
+    auto session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
+    auto& store = session->app().store();
+    store.SetInt("firstTime", 1);
+    store.SetInt("days", 9);
+    store.SetInt("daysSinceLast", dots);
+    store.SetInt("timesButtonPressed", 2);
+    store.SetFloat("n", 3.0f);
+    store.SetString("lastDay", "2027-03-01");
+    session->Restart();
+    session->app().log().SetEcho(false);
+    session->Frames(80);
+    auto& input = session->app().Service<engine::Input>();
+    const engine::Vec2 tap{static_cast<float>(width) / 2, static_cast<float>(height) * 0.8f};
+    input.OnMouseButton(0, true, tap);
+    session->Frame();
+    input.OnMouseButton(0, false, tap);
+    return session;
+}
