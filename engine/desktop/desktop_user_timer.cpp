@@ -171,6 +171,15 @@ std::string UserTimer::UnitName(std::int32_t id, std::string_view suffix) const 
     return config_.unitPrefix + "-" + std::to_string(id) + std::string(suffix);
 }
 
+// What both units of a reminder begin with: who wrote them, and what they are.
+std::string UserTimer::UnitHeader() const {
+    return "# Written by " + UnitValue(config_.appName) +
+           "; removed again when the game starts.\n"
+           "[Unit]\n"
+           "Description=" +
+           UnitValue(config_.appName) + " reminder\n\n";
+}
+
 std::optional<std::string> UserTimer::ServiceUnit(const std::string& title,
                                                   const std::string& message) const {
     std::vector<std::string> argv{config_.notifySend, "--app-name=" + config_.appName};
@@ -183,13 +192,7 @@ std::optional<std::string> UserTimer::ServiceUnit(const std::string& title,
         if (!quoted) return std::nullopt;
         exec += (exec.empty() ? "" : " ") + *quoted;
     }
-    return "# Written by " + UnitValue(config_.appName) +
-           "; removed again when the game starts.\n"
-           "[Unit]\n"
-           "Description=" +
-           UnitValue(config_.appName) +
-           " reminder\n"
-           "\n"
+    return UnitHeader() +
            "[Service]\n"
            "Type=oneshot\n"
            "ExecStart=" +
@@ -198,13 +201,7 @@ std::optional<std::string> UserTimer::ServiceUnit(const std::string& title,
 
 std::string UserTimer::TimerUnit(std::chrono::system_clock::time_point due) const {
     // Persistent: a reminder missed while the computer was off is shown at the next login.
-    return "# Written by " + UnitValue(config_.appName) +
-           "; removed again when the game starts.\n"
-           "[Unit]\n"
-           "Description=" +
-           UnitValue(config_.appName) +
-           " reminder\n"
-           "\n"
+    return UnitHeader() +
            "[Timer]\n"
            "OnCalendar=" +
            SystemdCalendarUtc(due) +

@@ -57,6 +57,7 @@ public:
     std::optional<std::string> ServiceUnit(const std::string& title,
                                            const std::string& message) const;
     std::string TimerUnit(std::chrono::system_clock::time_point due) const;
+    std::string UnitHeader() const;
     std::string UnitName(std::int32_t id, std::string_view suffix) const;
     const Config& config() const { return config_; }
     void SetIconPath(std::string path) { config_.iconPath = std::move(path); }
