@@ -125,7 +125,7 @@ private:
 // A disc under an icon the themes recolour (white in the dark theme, black in the bright):
 // pastel under the black, a deep shade of the same hue under the white, so the icon stands
 // out from its disc in both.
-class ThemedDisc : public engine::Component {
+class ThemedDisc : public LayoutFit {
 public:
     Color bright, dark;
 
