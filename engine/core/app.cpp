@@ -19,6 +19,7 @@ App::App(Config config)
     if (!clock_) clock_ = std::make_unique<SystemClock>();
     if (!store_) store_ = std::make_unique<Store>();
     store_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
+    store_->SetChangeHandler([this] { saveChanged_.Raise(); });
     clock_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
     log_.AddListener([this](Log::Level level, const std::string& text) {
         if (level == Log::Level::Warning) events_->Add("warning: " + text);
@@ -27,6 +28,8 @@ App::App(Config config)
 }
 
 App::~App() {
+    // What the objects write as they go wakes nobody.
+    store_->SetChangeHandler(nullptr);
     if (active_) TearDownScene(*active_);
     TearDownScene(persistent_);
     ClearCallOrder();

@@ -19,6 +19,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/wake_signal.h"
 #include "engine/store/store.h"
 
 namespace engine {
@@ -147,6 +148,9 @@ public:
     // Grows whenever an object's tag changes: whoever reads many tags sees by this number
     // whether any may differ.
     std::uint64_t tagChanges() const { return tagChanges_; }
+    // Raised with every change to the save (see Store::revision): what only follows the save
+    // sleeps on it.
+    WakeSignal& saveChanged() { return saveChanged_; }
     // Grows whenever the tree changes shape (objects or components added, removed, moved or
     // started): what was looked up along the tree holds while it stays.
     std::uint64_t treeChanges() const { return treeChanges_; }
@@ -216,6 +220,7 @@ private:
     std::vector<CallSlot> lateUpdateSlots_;
     bool callOrderStale_ = true;
     std::uint64_t tagChanges_ = 0;
+    WakeSignal saveChanged_;
     std::uint64_t treeChanges_ = 0;
     bool keepFrames_ = true;  // until the first frame has run
     double wakeAt_ = 0.0;

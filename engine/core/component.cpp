@@ -4,6 +4,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -47,6 +48,19 @@ void Component::SetLateUpdating(bool on) {
     if (wantsLateUpdate_ == on) return;
     wantsLateUpdate_ = on;
     SyncCallSlots();
+}
+
+void Component::SleepUntil(WakeSignal& signal) {
+    SetUpdating(false);
+    SetLateUpdating(false);
+    signal.Add(*this);
+}
+
+void Component::Wake() {
+    if (destroyed_) return;
+    SetUpdating(true);
+    SetLateUpdating(true);
+    app().KeepFrames();
 }
 
 void Component::SyncCallSlots() {

@@ -12,6 +12,7 @@ namespace engine {
 
 class App;
 class GameObject;
+class WakeSignal;
 
 // Behaviour attached to a game object. Life cycle, as the engine calls it:
 //   Awake      once, when the object is first active in the hierarchy (at scene load: every
@@ -40,6 +41,8 @@ public:
     // watches turns it on again; an idle component costs the frame nothing.
     void SetUpdating(bool on);
     void SetLateUpdating(bool on);
+    // Puts both calls to sleep until the signal is raised (see WakeSignal).
+    void SleepUntil(WakeSignal& signal);
     bool updating() const { return wantsUpdate_; }
     bool lateUpdating() const { return wantsLateUpdate_; }
 
@@ -78,6 +81,9 @@ public:
 private:
     friend class GameObject;
     friend class App;
+    friend class WakeSignal;
+    // A signal it slept on was raised: both calls run again, from the next frame at once.
+    void Wake();
     void CallAwake();
     void CallEnable();
     void CallDisable();

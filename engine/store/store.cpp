@@ -30,16 +30,25 @@ void Store::SetWarningHandler(WarningHandler on_warning) {
     on_warning_ = std::move(on_warning);
 }
 
+void Store::SetChangeHandler(std::function<void()> on_change) {
+    on_change_ = std::move(on_change);
+}
+
+void Store::Changed() {
+    ++revision_;
+    if (on_change_) on_change_();
+}
+
 void Store::ReplaceAll(StoreValues values) {
     values_ = std::move(values);
     dirty_ = true;
-    ++revision_;
+    Changed();
 }
 
 void Store::Open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
-    ++revision_;
+    Changed();
     dirty_ = false;
     writable_ = true;
     last_attempt_.reset();
@@ -109,7 +118,7 @@ void Store::Put(std::string_view key, const V& value) {
         it->second.template emplace<T>(value);
     }
     dirty_ = true;
-    ++revision_;
+    Changed();
 }
 
 void Store::SetInt(std::string_view key, int32_t value) {

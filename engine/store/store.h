@@ -74,6 +74,8 @@ public:
     // Grows with every change to the values (a write that changes nothing leaves it): a reader
     // that saw this number reads the same values while it stays.
     std::uint64_t revision() const { return revision_; }
+    // Called after every such change (null: nobody).
+    void SetChangeHandler(std::function<void()> on_change);
 
     // Replaces every value at once (a backup brought back), to be written at the next Tick.
     void ReplaceAll(StoreValues values);
@@ -88,11 +90,13 @@ private:
     const T* Find(std::string_view key) const;
     void Write();
     void Warn(const std::string& text) const;
+    void Changed();
 
     StoreValues values_;
     std::filesystem::path file_;
     std::filesystem::path real_;  // file_, or the file a link at file_ points to
     WarningHandler on_warning_;
+    std::function<void()> on_change_;
     bool dirty_ = false;
     bool writable_ = false;
     int writes_ = 0;

@@ -399,6 +399,28 @@ public:
     }
 };
 
+// Sleeps on the save after each Update and LateUpdate, noting what it saw.
+class SaveFollower : public Component {
+public:
+    int updates = 0, lateUpdates = 0;
+    int seen = -1;
+    void Update() override {
+        ++updates;
+        seen = app().store().GetInt("key");
+        SleepUntil(app().saveChanged());
+    }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+// Writes the save in its Update while `value` is set.
+class SaveWriter : public Component {
+public:
+    int value = -1;
+    void Update() override {
+        if (value >= 0) app().store().SetInt("key", value);
+    }
+};
+
 // Answers each change of its object's tag.
 class TagWatcher : public Component {
 public:
@@ -451,6 +473,53 @@ TEST_F(Fixture, AComponentThatStopsUpdatingIsCalledAgainOnlyOnceWoken) {
     later.gameObject().SetActive(true);
     Frames(1);
     EXPECT_EQ(later.updates, before + 2);
+}
+
+TEST_F(Fixture, AComponentSleepingOnTheSaveRunsAgainOnlyWhenItChanges) {
+    auto& root = app.persistentScene().CreateRoot("Root");
+    auto& writer = root.AddChild("Writer").AddComponent<SaveWriter>();
+    auto& follower = root.AddChild("Follower").AddComponent<SaveFollower>();
+    Frames(4);
+    EXPECT_EQ(follower.updates, 1);
+    EXPECT_EQ(follower.lateUpdates, 0);  // both calls sleep
+    EXPECT_EQ(app.saveChanged().sleepers(), 1u);
+
+    // A write that changes nothing wakes nobody; a change between frames wakes it for the next
+    // one, which the loop is asked for.
+    app.store().SetInt("key", 0);
+    Frames(1);
+    EXPECT_EQ(follower.updates, 2);
+    EXPECT_EQ(follower.seen, 0);
+    app.store().SetInt("key", 0);
+    Frames(2);
+    EXPECT_EQ(follower.updates, 2);
+
+    // Written earlier in the same pass: it sees the value in that very pass; the frame asks
+    // for the next one.
+    writer.value = 7;
+    app.Frame(kFrame);
+    EXPECT_EQ(follower.updates, 3);
+    EXPECT_EQ(follower.seen, 7);
+    EXPECT_EQ(follower.lateUpdates, 0);
+    EXPECT_TRUE(app.wantsEveryFrame());
+    Frames(3);
+    EXPECT_EQ(follower.updates, 3);
+
+    // Written after it in the order: the next frame.
+    root.GetChild(0)->SetSiblingIndex(1);
+    writer.value = 8;
+    Frames(1);
+    EXPECT_EQ(follower.seen, 7);
+    Frames(1);
+    EXPECT_EQ(follower.seen, 8);
+    writer.value = -1;
+
+    // A destroyed sleeper drops out.
+    app.Destroy(&follower.gameObject());
+    Frames(1);
+    EXPECT_EQ(app.saveChanged().sleepers(), 0u);
+    app.store().SetInt("key", 9);
+    Frames(1);
 }
 
 TEST_F(Fixture, TagChangesAreToldToTheObjectsComponentsAndCounted) {
