@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <limits>
 
 #include "engine/calendar/clock.h"
@@ -197,8 +198,8 @@ void App::ClearCallOrder() {
     for (const auto& c : lateUpdateOrder_) c->lateUpdateSlot_ = -1;
     updateOrder_.clear();
     lateUpdateOrder_.clear();
-    updateSlots_.clear();
-    lateUpdateSlots_.clear();
+    updateSlots_.Clear();
+    lateUpdateSlots_.Clear();
 }
 
 void App::RebuildCallOrder() {
@@ -212,13 +213,11 @@ void App::RebuildCallOrder() {
         for (const auto& c : o.components_) {
             if (!c->started_) continue;
             if (c->hasUpdate_) {
-                c->updateSlot_ = static_cast<int>(updateSlots_.size());
-                updateSlots_.push_back({c.get(), c->runsUpdate()});
+                c->updateSlot_ = updateSlots_.Add(c.get(), c->runsUpdate());
                 updateOrder_.push_back(c);
             }
             if (c->hasLateUpdate_) {
-                c->lateUpdateSlot_ = static_cast<int>(lateUpdateSlots_.size());
-                lateUpdateSlots_.push_back({c.get(), c->runsLateUpdate()});
+                c->lateUpdateSlot_ = lateUpdateSlots_.Add(c.get(), c->runsLateUpdate());
                 lateUpdateOrder_.push_back(c);
             }
         }
@@ -230,11 +229,31 @@ void App::RebuildCallOrder() {
     }
 }
 
-void App::CallEach(const std::vector<CallSlot>& slots, void (Component::*call)()) {
-    // Nothing resizes the slots during a pass; a component switched on during it is called
-    // in it when it comes later in the order, as a walk of the tree would find it.
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].live) (slots[i].component->*call)();
+int App::CallList::Add(Component* component, bool runs) {
+    const std::size_t place = components.size();
+    components.push_back(component);
+    if (place % 64 == 0) live.push_back(0);
+    Set(place, runs);
+    return static_cast<int>(place);
+}
+
+void App::CallEach(const CallList& list, void (Component::*call)()) {
+    // Nothing resizes the list during a pass; a component switched on during it is called
+    // in it when it comes later in the order, as a walk of the tree would find it: the word
+    // of bits is read again after every call.
+    const std::size_t count = list.components.size();
+    std::size_t place = 0;
+    while (place < count) {
+        const std::size_t word = place / 64;
+        const std::uint64_t ahead = list.live[word] >> (place % 64);
+        if (ahead == 0) {
+            place = (word + 1) * 64;
+            continue;
+        }
+        place += static_cast<std::size_t>(std::countr_zero(ahead));
+        (list.components[place]->*call)();
+        ++place;
+    }
 }
 
 void App::Frame(float dt) {

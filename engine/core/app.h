@@ -169,11 +169,26 @@ private:
     }
     void RebuildCallOrder();
     void ClearCallOrder();
-    struct CallSlot {
-        Component* component;
-        bool live;  // runs in this pass: started, active and enabled, and updating
+    // One pass's components in tree order, with a bit per place that is set while it runs
+    // (started, active and enabled, and updating): a pass reads only the set bits, so what
+    // sleeps costs it nothing, and a bit set during the pass for a later place is seen.
+    struct CallList {
+        std::vector<Component*> components;
+        std::vector<std::uint64_t> live;
+        void Clear() {
+            components.clear();
+            live.clear();
+        }
+        int Add(Component* component, bool runs);
+        void Set(std::size_t place, bool runs) {
+            const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+            if (runs)
+                live[place / 64] |= bit;
+            else
+                live[place / 64] &= ~bit;
+        }
     };
-    void CallEach(const std::vector<CallSlot>& slots, void (Component::*call)());
+    void CallEach(const CallList& list, void (Component::*call)());
     void RunSystems(Phase phase);
     void EndOfFrame();
     void TearDown(GameObject& object);
@@ -216,8 +231,8 @@ private:
     // now, so the pass reads one flat array and touches only the components it calls.
     std::vector<std::shared_ptr<Component>> updateOrder_;
     std::vector<std::shared_ptr<Component>> lateUpdateOrder_;
-    std::vector<CallSlot> updateSlots_;
-    std::vector<CallSlot> lateUpdateSlots_;
+    CallList updateSlots_;
+    CallList lateUpdateSlots_;
     bool callOrderStale_ = true;
     std::uint64_t tagChanges_ = 0;
     WakeSignal saveChanged_;

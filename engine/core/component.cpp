@@ -66,9 +66,9 @@ void Component::Wake() {
 void Component::SyncCallSlots() {
     if (updateSlot_ < 0 && lateUpdateSlot_ < 0) return;  // a started one joins at the next rebuild
     App& a = app();
-    if (updateSlot_ >= 0) a.updateSlots_[static_cast<std::size_t>(updateSlot_)].live = runsUpdate();
+    if (updateSlot_ >= 0) a.updateSlots_.Set(static_cast<std::size_t>(updateSlot_), runsUpdate());
     if (lateUpdateSlot_ >= 0)
-        a.lateUpdateSlots_[static_cast<std::size_t>(lateUpdateSlot_)].live = runsLateUpdate();
+        a.lateUpdateSlots_.Set(static_cast<std::size_t>(lateUpdateSlot_), runsLateUpdate());
 }
 
 void Component::CallAwake() {

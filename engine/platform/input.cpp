@@ -30,6 +30,7 @@ void Input::BeginFrame() {
     for (auto& t : pendingTouches_) t.phase = TouchPhase::Stationary;
 
     keys_ = std::move(pendingKeys_);
+    if (!keys_.empty()) keysPressed_.Raise();
     pendingKeys_.clear();
     text_ = std::move(pendingText_);
     pendingText_.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -64,6 +65,8 @@ public:
     const std::string& textInput() const { return text_; }
     // This frame's typed text and keys in the order they came.
     const std::vector<Keystroke>& keystrokes() const { return strokes_; }
+    // Raised at the start of a frame that has keys down: what only answers keys sleeps on it.
+    WakeSignal& keysPressed() { return keysPressed_; }
 
     // Feeding. Button 0 is the primary button.
     void OnMouseMove(Vec2 position) { pendingMouse_ = position; }
@@ -91,6 +94,7 @@ private:
     std::string text_, pendingText_;
     std::vector<Keystroke> strokes_, pendingStrokes_;
     bool textInputActive_ = false;
+    WakeSignal keysPressed_;
 };
 
 }  // namespace engine

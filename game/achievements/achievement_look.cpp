@@ -37,7 +37,7 @@ void AchievementProgress::Start() {
     label_ = gameObject().GetComponent<engine::Text>();
 }
 
-void AchievementProgress::Update() {
+void AchievementProgress::LateUpdate() {
     const engine::Color text = label_->color;
     const bool lightText = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b > 0.5f;
     if (lightText != lightText_) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/layout_fit.h"
 
 namespace engine {
 class Image;
@@ -38,12 +39,13 @@ private:
 };
 
 // "12 / 50" on the achievements screen's header, on a pill that stays behind the label in
-// both themes: its bright colour under dark text, black under the dark theme's white.
-class AchievementProgress : public engine::Component {
+// both themes: its bright colour under dark text, black under the dark theme's white. It
+// follows after each frame's updates, and rests with its screen's layout out of view.
+class AchievementProgress : public LayoutFit {
 public:
     engine::Ref<engine::Image> pill;  // set in the scene
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     engine::Ref<AchievementController> achievements_;

@@ -85,7 +85,9 @@ void Thing::KeepStageInSet() {
 }
 
 void Thing::Update() {
-    // While no run is on, the one dot on offer stays one dot.
+    // While no run is on, the one dot on offer stays one dot: looked at again when the save
+    // changes.
+    SleepUntil(app().saveChanged());
     if (app().store().GetInt(keys::kFirstTime) == 0) app().store().SetInt(keys::kDaysSinceLast, 1);
 }
 

@@ -78,11 +78,15 @@ std::string SayIn(engine::App& app, Language language, const std::string& key) {
     return key;
 }
 
+void ScreenTheme::MarkChanged() {
+    painted_ = -1;
+    SetUpdating(true);
+    app().KeepFrames();
+}
+
 void ScreenTheme::Update() {
     // The theme is saved: while the save stays as it was, so does the paint.
-    const std::uint64_t revision = app().store().revision();
-    if (painted_ >= 0 && revision == paintedFor_) return;
-    paintedFor_ = revision;
+    SleepUntil(app().saveChanged());
     const int dark = app().store().GetInt(keys::kDarkmode) == 1 ? 1 : 0;
     if (dark == painted_) return;
     painted_ = dark;

@@ -30,11 +30,11 @@ std::string SayIn(engine::App& app, Language language, const std::string& key);
 class ScreenTheme : public engine::Component {
 public:
     void Update() override;
-    void MarkChanged() { painted_ = -1; }
+    // Its screen's contents changed: painted again in the next frame.
+    void MarkChanged();
 
 private:
     int painted_ = -1;
-    std::uint64_t paintedFor_ = 0;  // the save's revision when last looked at
 };
 
 // The shelf's list: one card per finished Thing, newest first, rebuilt each time the shelf

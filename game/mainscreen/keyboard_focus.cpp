@@ -146,6 +146,8 @@ void KeyboardFocus::Update() {
             focused_ = nullptr;
     }
     PlaceRing();
+    // With no control in the ring only a key can start anything.
+    if (!focused_.TryGet()) SleepUntil(input.keysPressed());
 }
 
 }  // namespace quillory

@@ -63,8 +63,9 @@ constexpr float kSheetClosed = kSheetHeight + 40.0f;
 // accent while it is the current choice (the kind in play, the language in use) and, while it
 // asks for its second press, a coral face with the countdown at the size of its name. What it
 // changes it gives back the moment the state ends, and a theme switch in between is taken as
-// the face to give back.
-class CardState : public engine::Component {
+// the face to give back. Nothing of it shows while the sheet rests out of view, so it rests
+// with the sheet's layout there and catches up as the sheet comes in.
+class CardState : public LayoutFit {
 public:
     std::function<bool()> chosen;      // empty: never marked
     engine::Button* button = nullptr;  // set: the card that confirms

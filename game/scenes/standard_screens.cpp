@@ -44,9 +44,16 @@ constexpr float kCounterWidth = 220.0f;
 // landscape window, where the canvas keeps its height and grows in width) this stretches
 // whatever the slide or the game puts into x by the canvas's width, so a closed screen never
 // shows a strip at the right edge and the slide still takes its 0.3 s from edge to place.
-class BesideCanvas : public engine::Component {
-public:
+// Resting there, its layout sleeps as with any screen out of view.
+class BesideCanvas : public SleepWhileAway {
+protected:
     void LateUpdate() override {
+        Stretch();
+        SleepWhileAway::LateUpdate();
+    }
+
+private:
+    void Stretch() {
         auto* rect = gameObject().GetComponent<engine::RectTransform>();
         const engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
         if (!parent) return;
@@ -62,7 +69,6 @@ public:
         x = written_ = authored_ * stretch;
     }
 
-private:
     float authored_ = 0.0f;
     float written_ = -1.0f;
     float stretch_ = 1.0f;
@@ -77,7 +83,6 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
     screen.Fill().Pos(kClosed.x, kClosed.y).Image(palette::kCream);
     screen.Add<engine::Animation>().AddClip(Slide("HelpScreen", "", kClosed, {0, 0}));
     screen.Add<BesideCanvas>();
-    screen.Add<SleepWhileAway>();
 
     ui::Node title = At(screen, prefix + "Title", kMargin, 60, kWidth, 110);
     Localized(title, parts.texts, titleKey, 64, palette::kText).Bold();

@@ -3,18 +3,13 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/core/layout_fit.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace quillory::standard {
-
-// A piece of layout that follows its content or the theme every frame (a label's fit, a row's
-// height, a scroll edge's fade, a disc's colour). Under a screen or sheet resting out of view
-// nothing is drawn, so `SleepWhileAway` puts these to sleep there and wakes them as it comes in:
-// they lay out in the first frame it moves, while it is still beside the canvas.
-class LayoutFit : public engine::Component {};
 
 // On a screen or sheet that slides between its starting place (out of view) and (0, 0): while
 // it rests at its start, or farther out along the same line, the layout under it (fits and

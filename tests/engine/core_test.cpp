@@ -475,6 +475,34 @@ TEST_F(Fixture, AComponentThatStopsUpdatingIsCalledAgainOnlyOnceWoken) {
     EXPECT_EQ(later.updates, before + 2);
 }
 
+TEST_F(Fixture, AFramePassCallsEachAwakeComponentOnceAcrossAHundredAndFifty) {
+    // Enough components that the pass spans several words of its live bits.
+    auto& root = app.persistentScene().CreateRoot("Root");
+    std::vector<Sleeper*> all;
+    for (int i = 0; i < 150; ++i) {
+        auto& s = root.AddChild("S" + std::to_string(i)).AddComponent<Sleeper>();
+        s.awake = i % 3 == 0 ? 1 : 1 << 30;  // every third sleeps after its first Update
+        all.push_back(&s);
+    }
+    Frames(2);
+    for (int i = 0; i < 150; ++i) EXPECT_EQ(all[i]->updates, i % 3 == 0 ? 1 : 2) << i;
+
+    // In one pass: the one at 10 wakes a sleeper far ahead (138, another word) and one just
+    // behind it (9), which waits for the next pass; the one at 64 sleeps after this Update.
+    all[10]->wake = all[138];
+    all[11]->wake = all[9];
+    all[64]->awake = all[64]->updates + 1;
+    Frames(1);
+    EXPECT_EQ(all[138]->updates, 2);
+    EXPECT_EQ(all[9]->updates, 1);
+    EXPECT_EQ(all[64]->updates, 3);
+    all[10]->wake = all[11]->wake = nullptr;
+    Frames(1);
+    EXPECT_EQ(all[9]->updates, 2);
+    EXPECT_EQ(all[64]->updates, 3);
+    EXPECT_EQ(all[149]->updates, 4);
+}
+
 TEST_F(Fixture, AComponentSleepingOnTheSaveRunsAgainOnlyWhenItChanges) {
     auto& root = app.persistentScene().CreateRoot("Root");
     auto& writer = root.AddChild("Writer").AddComponent<SaveWriter>();
