@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bare_main_screen.h"
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/desktop/desktop_loop.h"
@@ -59,6 +60,7 @@ void BM_IdleGame(benchmark::State& state) {
         store.SetInt("timesButtonPressed", 2);
         store.SetFloat("n", 3.0f);
         store.SetString("lastDay", engine::FormatDate(engine::SystemClock().Today()));
+        EarnedBefore(store);
         store.Flush();
     }
     engine::DesktopOptions options;
@@ -94,6 +96,7 @@ void BM_IdleGame(benchmark::State& state) {
         runFor(0.1);
     }
     runFor(2.0);  // the quote screen fades out, the dots settle
+    RequireBareMainScreen(*app);
     for (auto _ : state) {
         const double cpu = CpuSeconds();
         const double wall = WallSeconds();

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bare_main_screen.h"
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
 #include "game/headless_start.h"
 
 // The game headless at width x height, mid-run (a 9-day wait, two presses, stage 3, `dots`
-// waiting), past the quote screen: its first second, then a tap sends it away.
+// waiting), past the quote screen: its first second, then a tap sends it away, and a second
+// for its fade. Nothing else is in front of the main screen.
 inline std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::filesystem::path& dir,
                                                                  int width, int height, int dots) {
     quillory::LaunchOptions options;
@@ -24,6 +26,7 @@ inline std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::file
     store.SetInt("timesButtonPressed", 2);
     store.SetFloat("n", 3.0f);
     store.SetString("lastDay", "2027-03-01");
+    EarnedBefore(store);
     session->Restart();
     session->app().log().SetEcho(false);
     session->Frames(80);
@@ -32,5 +35,7 @@ inline std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::file
     input.OnMouseButton(0, true, tap);
     session->Frame();
     input.OnMouseButton(0, false, tap);
+    session->Frames(60);  // the quote screen's fade
+    RequireBareMainScreen(session->app());
     return session;
 }

@@ -30,9 +30,7 @@ namespace {
 // Mid-run with three dots waiting, the quote screen gone and its fade over.
 std::unique_ptr<engine::headless::HeadlessSession> DotsWaiting(const std::filesystem::path& dir,
                                                                int width, int height) {
-    auto session = MidRun(dir, width, height, 3);
-    session->Frames(60);
-    return session;
+    return MidRun(dir, width, height, 3);
 }
 
 // Counts the calls a frame makes, passing them on.

@@ -480,7 +480,7 @@ TEST_F(Fixture, AFramePassCallsEachAwakeComponentOnceAcrossAHundredAndFifty) {
     auto& root = app.persistentScene().CreateRoot("Root");
     std::vector<Sleeper*> all;
     for (int i = 0; i < 150; ++i) {
-        auto& s = root.AddChild("S" + std::to_string(i)).AddComponent<Sleeper>();
+        auto& s = root.AddChild(std::to_string(i)).AddComponent<Sleeper>();
         s.awake = i % 3 == 0 ? 1 : 1 << 30;  // every third sleeps after its first Update
         all.push_back(&s);
     }
