@@ -132,7 +132,7 @@ struct EngineFrame {
           app(session->app()) {
         app.log().SetEcho(false);
         renderer = std::make_unique<engine::SdlRenderer>(app, sdl);
-        app.Service<engine::FrameView>().outputSize = renderer->OutputSize();
+        app.Service<engine::FrameView>().SetOutputSize(renderer->OutputSize());
         for (int i = 0; i < 3; ++i) {
             session->Frame();
             Draw();

@@ -47,8 +47,8 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
     if (options.headless) {
         // Nothing leaves a headless run: sounds, links and the background are only logged.
         audio.SetSilent(true);
-        app->Service<engine::FrameView>().outputSize = {static_cast<float>(options.width),
-                                                        static_cast<float>(options.height)};
+        app->Service<engine::FrameView>().SetOutputSize(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
         engine::ScreenInfo screen{options.width, options.height,
                                   options.dpi > 0.0f ? options.dpi : 160.0f};
         platform.SetBackend(std::make_unique<engine::RecordingBackend>(
@@ -57,8 +57,8 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
         platform.SetBackend(options.platformBackend(*app));
         // The first frame lays out for the window it will be drawn in, not the canvas's own size.
         const engine::ScreenInfo screen = platform.screen();
-        app->Service<engine::FrameView>().outputSize = {static_cast<float>(screen.width),
-                                                        static_cast<float>(screen.height)};
+        app->Service<engine::FrameView>().SetOutputSize(
+            {static_cast<float>(screen.width), static_cast<float>(screen.height)});
     }
     if (!options.deviceLanguage.empty()) platform.OverrideDeviceLanguage(options.deviceLanguage);
 

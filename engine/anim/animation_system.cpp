@@ -8,6 +8,7 @@ namespace engine {
 void Animated::Schedule(Component& self) {
     if (scheduled_) return;
     self.app().Service<AnimationSystem>().Add(self, *this);
+    started_.Raise();
 }
 
 AnimationSystem::AnimationSystem(App& app) : app_(app) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/wake_signal.h"
+
 namespace engine {
 
 class App;
@@ -14,6 +16,11 @@ class Component;
 class Animated {
 public:
     virtual ~Animated() = default;
+    // Raised when it begins to play (is scheduled): what only something it moves can change
+    // sleeps on it.
+    WakeSignal& started() { return started_; }
+    // Advanced by the frames from now until it has nothing more to play.
+    bool scheduled() const { return scheduled_; }
 
 protected:
     Animated() = default;
@@ -28,6 +35,7 @@ protected:
 private:
     friend class AnimationSystem;
     bool scheduled_ = false;
+    WakeSignal started_;
 };
 
 // Something on an object that keeps the object's clip player reporting that it plays (a

@@ -6,7 +6,7 @@ namespace engine {
 
 void DrawFrame(App& app, Renderer& renderer) {
     auto& view = app.Service<FrameView>();
-    view.outputSize = renderer.OutputSize();
+    view.SetOutputSize(renderer.OutputSize());
     renderer.Clear(view.background);
     app.Service<RenderPasses>().Draw(renderer);
     renderer.EndFrame();

@@ -51,11 +51,11 @@ void Canvas::SetSortingOrder(int order) {
 
 float Canvas::scaleFactor() const {
     const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFor(app().Service<FrameView>().outputSize) : 1.0f;
+    return scaler ? scaler->ScaleFor(app().Service<FrameView>().outputSize()) : 1.0f;
 }
 
 Vec2 Canvas::size() const {
-    const Vec2 output = app().Service<FrameView>().outputSize;
+    const Vec2 output = app().Service<FrameView>().outputSize();
     const float scale = scaleFactor();
     return {output.x / scale, output.y / scale};
 }
@@ -147,7 +147,7 @@ const UiFrame& Canvas::Collect() {
 void Canvas::Draw(Renderer& renderer) {
     Collect();
     const UiDrawContext context{renderer, dynamic_cast<TextRenderer*>(&renderer), scaleFactor(),
-                                app().Service<FrameView>().outputSize.y};
+                                app().Service<FrameView>().outputSize().y};
     // What lies wholly off the canvas or outside its scroll view is not drawn at all: the
     // closed screens waiting beside the canvas and the rows scrolled away cost nothing.
     const Vec2 extent = size();

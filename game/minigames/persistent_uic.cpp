@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/app.h"
+#include "engine/core/frame_view.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
@@ -51,6 +52,7 @@ void PersistentUIC::OnEnable() {
 void PersistentUIC::OnSceneLoaded() {
     engine::App& a = app();
     activeScene_ = a.activeSceneName();
+    SetUpdating(true);
 
     auto& survivor = a.Service<Survivor>().persistentUIC;
     if (!survivor) {
@@ -94,12 +96,16 @@ void PersistentUIC::ScaleUI() {
 
 void PersistentUIC::Update() {
     ScaleUI();
+    if (activeScene_ == scenes::kStandard) {
+        // On the main screen only a new screen size changes the match; a scene loaded wakes
+        // this, too.
+        SleepUntil(app().Service<engine::FrameView>().resized);
+        return;
+    }
     // A minigame is play in motion (its timers and movers step by the frame): in one the
     // frames come at the target rate; only the main screen rests between its moments.
-    if (activeScene_ != scenes::kStandard) app().KeepFrames();
-    if (activeScene_ != scenes::kStandard &&
-        app().Service<engine::Input>().GetKeyDown(engine::Key::Escape))
-        ExitMinigame();
+    app().KeepFrames();
+    if (app().Service<engine::Input>().GetKeyDown(engine::Key::Escape)) ExitMinigame();
 }
 
 void PersistentUIC::ExitMinigame() {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/anim/animation_system.h"
+#include "engine/core/app.h"
+#include "engine/core/frame_view.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -31,15 +35,34 @@ void SleepWhileAway::LateUpdate() {
     scale_ = scale;
     awayFrames_ = away && !rescaled ? std::min(awayFrames_ + 1, kSettleFrames + 1) : 0;
     const bool sleep = awayFrames_ > kSettleFrames;
-    if (sleep == asleep_) return;
-    asleep_ = sleep;
-    // Only when it leaves or reaches its resting place: a walk over its tree then is cheap.
-    for (LayoutFit* fit : gameObject().GetComponentsInChildren<LayoutFit>(true))
-        fit->SetLateUpdating(!sleep);
-    // A scroll view at rest there only checks each frame that it is still out of sight.
-    for (engine::ScrollRect* scroll :
-         gameObject().GetComponentsInChildren<engine::ScrollRect>(true))
-        scroll->SetLateUpdating(!sleep);
+    if (sleep != asleep_) {
+        asleep_ = sleep;
+        // Only when it leaves or reaches its resting place: a walk over its tree then is cheap.
+        for (LayoutFit* fit : gameObject().GetComponentsInChildren<LayoutFit>(true))
+            fit->SetLateUpdating(!sleep);
+        // A scroll view at rest there only checks each frame that it is still out of sight.
+        for (engine::ScrollRect* scroll :
+             gameObject().GetComponentsInChildren<engine::ScrollRect>(true))
+            scroll->SetLateUpdating(!sleep);
+    }
+    if (asleep_) RestUntilMoved();
+}
+
+void SleepWhileAway::RestUntilMoved() {
+    // Resting, it can only be moved by a clip, which plays on it or on an object above it, and
+    // its scale and the canvas's width only change with the size of the screen: it sleeps
+    // itself until one of those clips starts or the screen changes size. (What moves it by
+    // hand wakes it with SetLateUpdating.)
+    // While such a clip plays it looks every frame.
+    std::vector<engine::Animated*> movers;
+    for (engine::GameObject* object = &gameObject(); object; object = object->parent())
+        for (const auto& component : object->components())
+            if (auto* clips = dynamic_cast<engine::Animated*>(component.get())) {
+                if (clips->scheduled()) return;
+                movers.push_back(clips);
+            }
+    for (engine::Animated* clips : movers) SleepUntil(clips->started());
+    SleepUntil(app().Service<engine::FrameView>().resized);
 }
 
 void FitTextHeight::LateUpdate() {

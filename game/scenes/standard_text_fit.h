@@ -13,13 +13,15 @@ namespace quillory::standard {
 
 // On a screen or sheet that slides between its starting place (out of view) and (0, 0): while
 // it rests at its start, or farther out along the same line, the layout under it (fits and
-// scroll views) sleeps; it wakes when the screen moves or the screen's scale changes.
+// scroll views) sleeps, and so does this until a clip that may move it starts or the screen
+// changes size; the layout wakes when the screen moves or the screen's scale changes.
 class SleepWhileAway : public engine::Component {
 protected:
     void Start() override;
     void LateUpdate() override;
 
 private:
+    void RestUntilMoved();
     static constexpr int kSettleFrames = 2;
     float awayX_ = 0.0f, awayY_ = 0.0f;
     int awayFrames_ = 0;

@@ -51,7 +51,7 @@ struct UiWorld {
     UiWorld& operator=(const UiWorld&) = delete;
 
     void SetOutput(float width, float height) {
-        app.Service<engine::FrameView>().outputSize = {width, height};
+        app.Service<engine::FrameView>().SetOutputSize({width, height});
     }
     // Builds the scene under a canvas (match width) and loads it.
     void Build(const std::function<void(engine::ui::Node& canvas)>& build) {

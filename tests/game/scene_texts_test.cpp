@@ -57,9 +57,9 @@ TEST(SceneTexts, EveryKeyExistsEverywhereAndEveryLabelFitsInEveryLanguage) {
             auto& session = *started;
             auto& view = session.app().Service<engine::FrameView>();
             if (sizedLate) {
-                view.outputSize = {1080.0f, 1920.0f};
+                view.SetOutputSize({1080.0f, 1920.0f});
                 session.Frames(2);
-                view.outputSize = {static_cast<float>(width), static_cast<float>(height)};
+                view.SetOutputSize({static_cast<float>(width), static_cast<float>(height)});
             }
             session.Frames(2);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/core/frame_view.h"
 #include "engine/core/game_object.h"
 #include "engine/testing/headless_session.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +29,9 @@ protected:
         return app().Find(name)->GetComponent<engine::RectTransform>()->CanvasRect();
     }
     float CanvasWidth() { return Bounds("Canvas").w; }
+    const quillory::standard::SleepWhileAway& Rest(const char* screen) {
+        return *app().Find(screen)->GetComponent<quillory::standard::SleepWhileAway>();
+    }
 };
 
 TEST_P(ScreenWidth, ClosedScreensStayBesideTheCanvasAndOpenOnesCoverIt) {
@@ -40,6 +44,7 @@ TEST_P(ScreenWidth, ClosedScreensStayBesideTheCanvasAndOpenOnesCoverIt) {
     auto* scroll = app().Find("HelpScreen")->GetComponentInChildren<engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_FALSE(scroll->lateUpdating()) << "a closed screen's scroll view rests";
+    EXPECT_FALSE(Rest("HelpScreen").lateUpdating()) << "and so does what watches the screen";
 
     uic().HelpScreenActive(true);
     session->Frames(40);
@@ -50,6 +55,25 @@ TEST_P(ScreenWidth, ClosedScreensStayBesideTheCanvasAndOpenOnesCoverIt) {
     uic().HelpScreenActive(false);
     session->Frames(40);
     EXPECT_GE(Bounds("HelpScreen").x, width);
+}
+
+// A screen that takes another size while everything rests (a window resized, a phone turned):
+// the closed screens wake and stay beside the new canvas, and rest again.
+TEST_P(ScreenWidth, ClosedScreensFollowANewScreenSize) {
+    session->Frames(10);
+    const ScreenSetting setting = GetParam();
+    for (const engine::Vec2 size : {engine::Vec2{setting.height * 2.0f, setting.height * 1.0f},
+                                    engine::Vec2{setting.width * 1.0f, setting.height * 1.0f}}) {
+        ASSERT_FALSE(Rest("HelpScreen").lateUpdating());
+        app().Service<engine::FrameView>().SetOutputSize(size);
+        session->Frames(5);
+        const float width = CanvasWidth();
+        for (const char* name :
+             {"HelpScreen", "AchievementsScreen", "ShelfScreen", "SettingsScreen"}) {
+            EXPECT_GE(Bounds(name).x, width) << name << " at " << size.x << " x " << size.y;
+            EXPECT_LT(Bounds(name).x, width * 1.2f) << name << " waits just beside the canvas";
+        }
+    }
 }
 
 // Out of view the menu's label fits rest; a text changed meanwhile is fitted in the very

@@ -30,7 +30,7 @@ protected:
     StandardSceneTest() {
         app.Service<engine::Assets>().AddRoot(QUILLORY_ASSET_DIR);
         app.Service<engine::Assets>().AddRoot(QUILLORY_GENERATED_ASSET_DIR);
-        app.Service<engine::FrameView>().outputSize = {1080.0f, 1920.0f};
+        app.Service<engine::FrameView>().SetOutputSize({1080.0f, 1920.0f});
         engine::LifecycleSuspension asleep(app);
         quillory::BuildStandard(scene);
     }
