@@ -3,14 +3,18 @@
 // it draws per second, against the floor of a bare SDL program with the same window and
 // renderer that draws once and then waits for events. Each iteration is two seconds of wall
 // time; the counters are cpu_percent (process CPU time over wall time) and frames_per_s.
-// Run with SDL_VIDEODRIVER=dummy (or offscreen, or under a virtual X server).
+// BM_MainSceneFrameInTheLoop times the logic of each frame in the same loop while the main
+// screen animates. Run with SDL_VIDEODRIVER=dummy (or offscreen, or under a virtual X server).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/bare_main_screen.h"
 #include "engine/calendar/clock.h"
@@ -43,74 +47,132 @@ std::unique_ptr<engine::App> MakeGame(const quillory::LaunchOptions& launch) {
     return quillory::MakeApp(launch, std::move(seed));
 }
 
-void BM_IdleGame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "quillory-idle-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    quillory::LaunchOptions launch;
-    launch.saveDir = dir;
-    launch.deviceLanguage = "English";
-    {
-        // Mid-run, pressed today: the countdown runs until midnight.
-        auto app = MakeGame(launch);
-        auto& store = app->store();
-        store.SetInt("firstTime", 1);
-        store.SetInt("days", 9);
-        store.SetInt("daysSinceLast", 0);
-        store.SetInt("timesButtonPressed", 2);
-        store.SetFloat("n", 3.0f);
-        store.SetString("lastDay", engine::FormatDate(engine::SystemClock().Today()));
-        EarnedBefore(store);
-        store.Flush();
-    }
+// The game in a window of the desktop loop, mid-run with `dots` waiting (none: pressed today,
+// so only the countdown changes), past the quote screen and its fade, nothing in front.
+struct WindowedGame {
+    std::filesystem::path dir;
     engine::DesktopOptions options;
+    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<engine::DesktopLoop> loop;
+
+    explicit WindowedGame(int dots, std::string& error)
+        : dir(std::filesystem::temp_directory_path() / "quillory-idle-bench") {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        quillory::LaunchOptions launch;
+        launch.saveDir = dir;
+        launch.deviceLanguage = "English";
+        {
+            auto first = MakeGame(launch);
+            auto& store = first->store();
+            store.SetInt("firstTime", 1);
+            store.SetInt("days", 9);
+            store.SetInt("daysSinceLast", dots);
+            store.SetInt("timesButtonPressed", 2);
+            store.SetFloat("n", 3.0f);
+            store.SetString("lastDay", engine::FormatDate(engine::SystemClock().Today()));
+            EarnedBefore(store);
+            store.Flush();
+        }
+        engine::Log windowLog;
+        window = engine::DesktopWindow::Open(options, windowLog, error);
+        if (!window) return;
+        app = MakeGame(launch);
+        app->log().SetEcho(false);
+        loop = std::make_unique<engine::DesktopLoop>(
+            *app, *window, options, [this](SDL_Renderer* sdl) {
+                if (!renderer || renderer->sdl() != sdl)
+                    renderer = std::make_unique<engine::SdlRenderer>(*app, sdl);
+                engine::DrawFrame(*app, *renderer);
+            });
+        // The quote screen waits for a tap once its first second is over.
+        RunFor(1.5);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = options.width / 2;
+            e.button.y = options.height * 4 / 5;
+            e.button.windowID = SDL_GetWindowID(window->window());
+            SDL_PushEvent(&e);
+            RunFor(0.1);
+        }
+        RunFor(2.0);  // the quote screen fades out, the dots settle
+        RequireBareMainScreen(*app);
+    }
+    ~WindowedGame() {
+        loop.reset();
+        renderer.reset();
+        if (app) app->Quit();
+        app.reset();
+        std::filesystem::remove_all(dir);
+    }
+    // Runs the loop as the game does for this much wall time; `each` sees every frame that ran.
+    template <class Each>
+    void RunFor(double seconds, Each each) {
+        const double end = WallSeconds() + seconds;
+        while (WallSeconds() < end && loop->Step()) {
+            each();
+            loop->Wait();
+        }
+    }
+    void RunFor(double seconds) {
+        RunFor(seconds, [] {});
+    }
+};
+
+void BM_IdleGame(benchmark::State& state) {
     std::string error;
-    engine::Log windowLog;
-    auto window = engine::DesktopWindow::Open(options, windowLog, error);
-    if (!window) {
+    WindowedGame game(0, error);
+    if (!game.window) {
         state.SkipWithError(error.c_str());
         return;
     }
-    auto app = MakeGame(launch);
-    app->log().SetEcho(false);
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    engine::DesktopLoop loop(*app, *window, options, [&](SDL_Renderer* sdl) {
-        if (!renderer || renderer->sdl() != sdl)
-            renderer = std::make_unique<engine::SdlRenderer>(*app, sdl);
-        engine::DrawFrame(*app, *renderer);
-    });
-    auto runFor = [&](double seconds) {
-        const double end = WallSeconds() + seconds;
-        while (WallSeconds() < end && loop.Step()) loop.Wait();
-    };
-    // The quote screen waits for a tap once its first second is over.
-    runFor(1.5);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = options.width / 2;
-        e.button.y = options.height * 4 / 5;
-        e.button.windowID = SDL_GetWindowID(window->window());
-        SDL_PushEvent(&e);
-        runFor(0.1);
-    }
-    runFor(2.0);  // the quote screen fades out, the dots settle
-    RequireBareMainScreen(*app);
     for (auto _ : state) {
         const double cpu = CpuSeconds();
         const double wall = WallSeconds();
-        const auto frames = loop.framesPresented();
-        runFor(kWindowSeconds);
+        const auto frames = game.loop->framesPresented();
+        game.RunFor(kWindowSeconds);
         const double elapsed = WallSeconds() - wall;
         state.SetIterationTime(elapsed);
         state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpu) / elapsed;
         state.counters["frames_per_s"] =
-            static_cast<double>(loop.framesPresented() - frames) / elapsed;
+            static_cast<double>(game.loop->framesPresented() - frames) / elapsed;
     }
-    renderer.reset();
-    app->Quit();
-    std::filesystem::remove_all(dir);
+}
+
+// One frame of the main screen's logic as the windowed loop runs it, with three dots waiting
+// (the dots' wave and the evolve button's pulse keep the frames at the target rate): each
+// frame's logic comes after the previous frame was drawn and presented and the loop waited
+// for its time. median_us is the median over the frames that ran, frames_per_s how many ran.
+void BM_MainSceneFrameInTheLoop(benchmark::State& state) {
+    std::string error;
+    WindowedGame game(3, error);
+    if (!game.window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double wall = WallSeconds();
+        auto frames = game.loop->framesPresented();
+        const auto first = frames;
+        game.RunFor(2 * kWindowSeconds, [&] {
+            if (game.loop->framesPresented() == frames) return;
+            frames = game.loop->framesPresented();
+            times.push_back(game.loop->lastLogicSeconds());
+        });
+        const double elapsed = WallSeconds() - wall;
+        state.SetIterationTime(elapsed);
+        state.counters["frames_per_s"] = static_cast<double>(frames - first) / elapsed;
+    }
+    if (!times.empty()) {
+        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+        std::nth_element(times.begin(), middle, times.end());
+        state.counters["median_us"] = *middle * 1e6;
+    }
 }
 
 // The floor: SDL alone, the same window and renderer, one frame drawn, then waiting.
@@ -151,6 +213,7 @@ void BM_IdleBareSdl(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_IdleGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MainSceneFrameInTheLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleBareSdl)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {

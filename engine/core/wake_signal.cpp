@@ -27,8 +27,8 @@ void WakeSignal::Raise() {
 }
 
 std::size_t WakeSignal::sleepers() const {
-    return static_cast<std::size_t>(std::count_if(sleepers_.begin(), sleepers_.end(),
-                                                  [](const auto& weak) { return !weak.expired(); }));
+    return static_cast<std::size_t>(std::count_if(
+        sleepers_.begin(), sleepers_.end(), [](const auto& weak) { return !weak.expired(); }));
 }
 
 }  // namespace engine

@@ -82,6 +82,7 @@ bool DesktopLoop::Step() {
     if (!moving_ && !sawEvent && GameTimeNow() + kDueSlack < due_) return true;
 
     input_.BeginFrame();
+    const Uint64 logicStart = SDL_GetPerformanceCounter();
     if (moving_) {
         app_.Frame(TakeFrameTime());
     } else {
@@ -98,6 +99,8 @@ bool DesktopLoop::Step() {
         lastFrame_ = now;
         app_.Frame(frame);
     }
+    lastLogicSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - logicStart) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
     if (platform_.quitRequested()) return End();
     SDL_Renderer* renderer = window_.renderer();
     if (draw_) draw_(renderer);

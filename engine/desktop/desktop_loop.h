@@ -49,6 +49,9 @@ public:
     // Whether the last frame left something moving (frames at the target rate).
     bool moving() const { return moving_; }
     std::uint64_t framesPresented() const { return framesPresented_; }
+    // How long the game's logic took in the last frame that ran (the App's frame alone, in
+    // seconds): what a frame costs before it is drawn.
+    double lastLogicSeconds() const { return lastLogicSeconds_; }
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -79,6 +82,7 @@ private:
     bool moving_ = true;  // the first frames run at once
     double due_ = 0.0;
     std::uint64_t framesPresented_ = 0;
+    double lastLogicSeconds_ = 0.0;
 };
 
 // Opens the window and runs the loop until the game ends. Returns the process exit status:

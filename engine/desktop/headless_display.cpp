@@ -18,7 +18,8 @@ HeadlessDisplay::HeadlessDisplay(App& app, int width, int height) : app_(app) {
         throw std::runtime_error("no software renderer: " + why);
     }
     renderer_ = std::make_unique<SdlRenderer>(app, sdl_);
-    app_.Service<FrameView>().SetOutputSize({static_cast<float>(width), static_cast<float>(height)});
+    app_.Service<FrameView>().SetOutputSize(
+        {static_cast<float>(width), static_cast<float>(height)});
 }
 
 Renderer& HeadlessDisplay::renderer() {

@@ -36,7 +36,8 @@ public:
     };
     std::vector<Pair> pairs;
     void LateUpdate() override {
-        for (const Pair& pair : pairs) pair.mark->color.a = pair.dot->color.a >= 0.99f ? 1.0f : 0.0f;
+        for (const Pair& pair : pairs)
+            pair.mark->color.a = pair.dot->color.a >= 0.99f ? 1.0f : 0.0f;
     }
 };
 
