@@ -168,6 +168,15 @@ private:
         // The dots' high score was last given for this count at this save revision.
         int highScoreGiven = -1;
         std::uint64_t highScoreRevision = 0;
+        // What the dots and their marks were last set for: the lit count, all dimmed before a
+        // first press, at this save revision. Set again only for another, or after a theme
+        // repainted the dots.
+        struct DotsKey {
+            int lit = -1;
+            bool dimmed = false;
+            std::uint64_t revision = 0;
+            bool operator==(const DotsKey&) const = default;
+        } dotsSet;
     };
     // The saved values the per-frame display reads, read again only when the save changed.
     struct SavedDisplay {

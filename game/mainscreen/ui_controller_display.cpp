@@ -118,16 +118,21 @@ void UIController::Update() {
 
     const int c = Saved().thingComplete ? 0 : Saved().daysSinceLast;
     const int dots = static_cast<int>(notifications.size());
-    for (int i = 0; i < c && i < dots; ++i) {
-        SetAlpha(*notifications[static_cast<std::size_t>(i)], kLit);
-        SetMark(display_.marks[static_cast<std::size_t>(i)], true);
+    const bool dimmed = !btn->IsInteractable() && Saved().timesButtonPressed == 0;
+    const DisplayParts::DotsKey dotsKey{c, dimmed, a.store().revision()};
+    if (!(dotsKey == display_.dotsSet)) {
+        display_.dotsSet = dotsKey;
+        for (int i = 0; i < c && i < dots; ++i) {
+            SetAlpha(*notifications[static_cast<std::size_t>(i)], kLit);
+            SetMark(display_.marks[static_cast<std::size_t>(i)], true);
+        }
+        for (int j = std::max(c, 0); j < dots; ++j) {
+            SetAlpha(*notifications[static_cast<std::size_t>(j)], kDim);
+            SetMark(display_.marks[static_cast<std::size_t>(j)], false);
+        }
+        if (dimmed)
+            for (auto& dot : notifications) SetAlpha(*dot, kDim);
     }
-    for (int j = std::max(c, 0); j < dots; ++j) {
-        SetAlpha(*notifications[static_cast<std::size_t>(j)], kDim);
-        SetMark(display_.marks[static_cast<std::size_t>(j)], false);
-    }
-    if (!btn->IsInteractable() && Saved().timesButtonPressed == 0)
-        for (auto& dot : notifications) SetAlpha(*dot, kDim);
 
     const float lastAlpha = notifications.back()->color.a;
     auto& indicatorClips = *display_.indicatorClips;

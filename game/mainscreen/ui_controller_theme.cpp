@@ -92,6 +92,7 @@ void UIController::ApplyTheme(const Theme& theme) {
     if (auto* camera = engine::Camera::Main(a))
         camera->backgroundColor = theme.pick(kDarkGrey, bright);
     for (auto& dot : notifications) dot->color = theme.pick(kWhite, notificationDotColor);
+    display_.dotsSet = {};  // their alphas are set again in the next update
     LabelOn(*notificationDotsIndicator).color = theme.pick(kWhite, textColor);
     LabelOn(*complete).color = theme.pick(kWhite, textColor);
     if (auto* ribbon = complete->GetComponent<engine::Image>())

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -104,4 +106,25 @@ TEST_F(GameFixture, AScreenHiddenAtTheSwitchTakesTheThemeWhenShown) {
     for (int i : {1, 2})
         EXPECT_EQ(LabelOf(*uic.notificationAchievement->GetChild(static_cast<std::size_t>(i))),
                   kWhite);
+}
+
+// The dots keep their lit and dim look through theme switches, however the frames fall.
+TEST_F(GameFixture, DotsKeepTheirLookThroughThemeSwitches) {
+    StartWithRun(9, 3, 2, 3.0f);
+    auto& uic = *app().FindObjectOfType<UIController>();
+    auto alphas = [&] {
+        std::vector<float> a;
+        for (auto& dot : uic.notifications) a.push_back(dot->color.a);
+        return a;
+    };
+    session->Frames(2);
+    const std::vector<float> shown = alphas();
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(shown[2], 1.0f);
+    EXPECT_LT(shown[3], 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        uic.ToggleDarkMode();
+        session->Frame();
+        EXPECT_EQ(alphas(), shown) << "after switch " << i;
+    }
 }
