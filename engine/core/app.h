@@ -237,6 +237,8 @@ private:
     std::uint64_t tagChanges_ = 0;
     WakeSignal saveChanged_;
     std::uint64_t treeChanges_ = 0;
+    // Grows whenever an object is switched on or off or gets another parent.
+    std::uint64_t activityChanges_ = 0;
     bool keepFrames_ = true;  // until the first frame has run
     double wakeAt_ = 0.0;
     int suspended_ = 0;

@@ -25,9 +25,17 @@ GameObject::GameObject(Scene* scene, std::string name)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
+    const std::uint64_t changes = app_->activityChanges_;
+    if (activeCheckedAt_ == changes) return activeInHierarchy_;
+    bool active = true;
     for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+        if (!o->activeSelf_) {
+            active = false;
+            break;
+        }
+    activeInHierarchy_ = active;
+    activeCheckedAt_ = changes;
+    return active;
 }
 
 void GameObject::SetTag(std::string tag) {
@@ -45,6 +53,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    ++app().activityChanges_;
     if (!parentActive || !app().lifecycleLive() || destroyPending_) return;
     if (active) {
         PropagateActivate();
@@ -101,6 +110,7 @@ GameObject* GameObject::GetChild(std::size_t index) const {
 GameObject& GameObject::AddChild(std::string name) {
     auto child = std::make_shared<GameObject>(scene_, std::move(name));
     child->parent_ = this;
+    ++app().activityChanges_;
     children_.push_back(child);
     app().TreeChanged();
     return *child;
@@ -119,6 +129,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
     std::shared_ptr<GameObject> self = *it;
     from.erase(it);
     parent_ = parent;
+    ++app().activityChanges_;
     // The whole subtree joins the new parent's scene: a child left behind would outlive the
     // scene it points to once that scene is unloaded.
     if (parent && parent->scene_ != scene_) MoveToScene(parent->scene_);

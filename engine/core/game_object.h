@@ -116,6 +116,10 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    // activeInHierarchy as last worked out, and the app's count of activity changes then: it
+    // holds until any object is switched on or off or moved.
+    mutable bool activeInHierarchy_ = false;
+    mutable std::uint64_t activeCheckedAt_ = ~std::uint64_t{0};
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;

@@ -550,6 +550,28 @@ TEST_F(Fixture, AComponentSleepingOnTheSaveRunsAgainOnlyWhenItChanges) {
     Frames(1);
 }
 
+TEST_F(Fixture, ActiveInHierarchyFollowsEveryChangeAboveAfterItWasAsked) {
+    // Each answer is asked first, so that a remembered one would show if it went stale.
+    auto& root = app.persistentScene().CreateRoot("Root");
+    auto& middle = root.AddChild("Middle");
+    auto& leaf = middle.AddChild("Leaf");
+    auto& other = app.persistentScene().CreateRoot("Other");
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_FALSE(middle.AddChild("Late").activeInHierarchy());
+    root.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    other.SetActive(false);
+    leaf.SetParent(&other);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    leaf.SetParent(&middle);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    middle.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_TRUE(root.activeInHierarchy());
+}
+
 TEST_F(Fixture, TagChangesAreToldToTheObjectsComponentsAndCounted) {
     auto& object = app.persistentScene().CreateRoot("Tagged");
     auto& watcher = object.AddComponent<TagWatcher>();
