@@ -119,7 +119,7 @@ void UIController::Update() {
     const int c = Saved().thingComplete ? 0 : Saved().daysSinceLast;
     const int dots = static_cast<int>(notifications.size());
     const bool dimmed = !btn->IsInteractable() && Saved().timesButtonPressed == 0;
-    const DisplayParts::DotsKey dotsKey{c, dimmed, a.store().revision()};
+    const DisplayParts::DotsKey dotsKey{c, dimmed, Saved().revision};
     if (!(dotsKey == display_.dotsSet)) {
         display_.dotsSet = dotsKey;
         for (int i = 0; i < c && i < dots; ++i) {
@@ -132,6 +132,11 @@ void UIController::Update() {
         }
         if (dimmed)
             for (auto& dot : notifications) SetAlpha(*dot, kDim);
+        // A lit mark shows only on a lit dot: the first dot's mark is enabled even while every
+        // dot is dim (before a run), which drawn as it is would look like a dot already earned.
+        for (std::size_t k = 0; k < notifications.size(); ++k)
+            if (engine::Image* mark = display_.marks[k])
+                mark->color.a = notifications[k]->color.a >= kLit ? 1.0f : 0.0f;
     }
 
     const float lastAlpha = notifications.back()->color.a;

@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "engine/anim/animation.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/core/app.h"
@@ -25,23 +23,7 @@ constexpr float kDotStep = 120.0f;
 constexpr float kHop = 18.0f;
 constexpr float kRowCentre = 545.0f;  // from the bottom, between the Thing and the controls
 
-// The lit mark shows only on a lit dot: the code enables the first dot's mark even while every
-// dot is dim (before a run), which drawn as it is would look like a dot already earned.
-// One look over the row after each frame's updates, for all its dots.
-class MarksFollowDots : public engine::Component {
-public:
-    struct Pair {
-        engine::Image* dot;
-        engine::Image* mark;
-    };
-    std::vector<Pair> pairs;
-    void LateUpdate() override {
-        for (const Pair& pair : pairs)
-            pair.mark->color.a = pair.dot->color.a >= 0.99f ? 1.0f : 0.0f;
-    }
-};
-
-void BuildDot(Parts& parts, ui::Node& row, int index, MarksFollowDots& follow) {
+void BuildDot(Parts& parts, ui::Node& row, int index) {
     const float x = static_cast<float>(index) * kDotStep;
     ui::Node dot = At(row, "Notification (" + std::to_string(index) + ")", x, 0, kDot, kDot);
     dot.Image("sprites/ui/dot_dim.svg", palette::kCoral).RaycastTarget(false);
@@ -68,8 +50,6 @@ void BuildDot(Parts& parts, ui::Node& row, int index, MarksFollowDots& follow) {
                         .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
                                                {0.1f, {1.05f, 1.05f}, Ease::Out},
                                                {0.3f, {1, 1}, Ease::InOut}}));
-
-    follow.pairs.push_back({&dot.Get<engine::Image>(), &mark.Get<engine::Image>()});
 
     // The empty slot: the code fades a dim dot to a tenth, which alone would leave no trace.
     dot.Child("Slot").Fill().Image("sprites/ui/dot_dim.svg").RaycastTarget(false);
@@ -99,8 +79,7 @@ void BuildIndicator(ui::Node& canvas) {
 void BuildDots(Parts& parts, ui::Node& canvas) {
     ui::Node row(canvas, "Dots");
     row.Anchor(ui::anchor::Bottom).Size(kDotStep * (kDots - 1) + kDot, kDot).Pos(0, kRowCentre);
-    auto& follow = row.Add<MarksFollowDots>();
-    for (int i = 0; i < kDots; ++i) BuildDot(parts, row, i, follow);
+    for (int i = 0; i < kDots; ++i) BuildDot(parts, row, i);
     BuildIndicator(canvas);
 }
 

@@ -16,13 +16,16 @@ namespace {
 struct Dots {
     std::vector<float> alpha;
     std::vector<bool> mark;
+    std::vector<float> markAlpha;  // as drawn: a mark shows only on a lit dot
 };
 
 Dots Read(UIController& uic) {
     Dots d;
     for (auto& dot : uic.notifications) {
         d.alpha.push_back(dot->color.a);
-        d.mark.push_back(dot->gameObject().GetChild(0)->GetComponent<engine::Image>()->enabled());
+        const auto* mark = dot->gameObject().GetChild(0)->GetComponent<engine::Image>();
+        d.mark.push_back(mark->enabled());
+        d.markAlpha.push_back(mark->color.a);
     }
     return d;
 }
@@ -50,6 +53,9 @@ TEST_F(GameFixture, DotsLightFromTheStoredCount) {
         for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(d.alpha[i], i < c.lit ? 1.0f : 0.1f) << "dot " << i;
             EXPECT_EQ(d.mark[i], i < c.marks) << "mark " << i;
+            if (d.mark[i]) {
+                EXPECT_EQ(d.markAlpha[i], 1.0f) << "mark " << i;
+            }
         }
     }
 }
@@ -59,6 +65,7 @@ TEST_F(GameFixture, BeforeTheFirstPressEveryDotIsDimButTheFirstMarkShows) {
     const Dots d = Read(*uic);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(d.alpha[i], 0.1f);
     EXPECT_TRUE(d.mark[0]);
+    EXPECT_EQ(d.markAlpha[0], 0.0f) << "enabled, but not drawn on a dim dot";
     EXPECT_FALSE(d.mark[1]);
     EXPECT_FALSE(uic->countdown->activeSelf());
 }
