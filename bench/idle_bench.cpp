@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "bench/bare_main_screen.h"
+#include "bench/median.h"
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date_text.h"
 #include "engine/desktop/desktop_loop.h"
@@ -121,15 +121,20 @@ struct WindowedGame {
     void RunFor(double seconds) {
         RunFor(seconds, [] {});
     }
+    // Null when no window opens; the benchmark is then skipped with the reason.
+    static std::unique_ptr<WindowedGame> Open(int dots, benchmark::State& state) {
+        std::string error;
+        auto game = std::make_unique<WindowedGame>(dots, error);
+        if (game->window) return game;
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
 };
 
 void BM_IdleGame(benchmark::State& state) {
-    std::string error;
-    WindowedGame game(0, error);
-    if (!game.window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    const auto opened = WindowedGame::Open(0, state);
+    if (!opened) return;
+    WindowedGame& game = *opened;
     for (auto _ : state) {
         const double cpu = CpuSeconds();
         const double wall = WallSeconds();
@@ -148,12 +153,9 @@ void BM_IdleGame(benchmark::State& state) {
 // frame's logic comes after the previous frame was drawn and presented and the loop waited
 // for its time. median_us is the median over the frames that ran, frames_per_s how many ran.
 void BM_MainSceneFrameInTheLoop(benchmark::State& state) {
-    std::string error;
-    WindowedGame game(3, error);
-    if (!game.window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    const auto opened = WindowedGame::Open(3, state);
+    if (!opened) return;
+    WindowedGame& game = *opened;
     std::vector<double> times;
     for (auto _ : state) {
         const double wall = WallSeconds();
@@ -168,11 +170,7 @@ void BM_MainSceneFrameInTheLoop(benchmark::State& state) {
         state.SetIterationTime(elapsed);
         state.counters["frames_per_s"] = static_cast<double>(frames - first) / elapsed;
     }
-    if (!times.empty()) {
-        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-        std::nth_element(times.begin(), middle, times.end());
-        state.counters["median_us"] = *middle * 1e6;
-    }
+    if (!times.empty()) state.counters["median_us"] = Median(times) * 1e6;
 }
 
 // The floor: SDL alone, the same window and renderer, one frame drawn, then waiting.

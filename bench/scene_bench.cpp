@@ -8,12 +8,12 @@
 // the timed frames (the time column is their mean, which a preempted frame pulls up).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/median.h"
 #include "bench/mid_run.h"
 #include "engine/calendar/date_text.h"
 #include "engine/core/frame_view.h"
@@ -93,11 +93,7 @@ void BM_MainSceneFrameBetweenDraws(benchmark::State& state) {
         state.SetIterationTime(seconds);
         times.push_back(seconds);
     }
-    if (!times.empty()) {
-        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-        std::nth_element(times.begin(), middle, times.end());
-        state.counters["median_us"] = *middle * 1e6;
-    }
+    if (!times.empty()) state.counters["median_us"] = Median(times) * 1e6;
     state.counters["draw_calls"] = counter.calls;
     state.counters["unseen_calls"] = counter.unseen;
     session.reset();
