@@ -11,11 +11,6 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86'400;
 
-int64_t FloorDiv(int64_t value, int64_t divisor) {
-    const int64_t quotient = value / divisor;
-    return quotient * divisor > value ? quotient - 1 : quotient;
-}
-
 // Seconds since 1970 of a wall reading taken as if it were UTC.
 int64_t WallSeconds(int64_t year, int month, int day, int hour, int minute, int second) {
     return civil::DaysFromCivil(year, month, day) * kSecondsPerDay + (hour * 60 + minute) * 60 +
@@ -37,6 +32,11 @@ int64_t UtcOffsetAt(int64_t unix_seconds) {
 }
 
 }  // namespace
+
+int64_t FloorDiv(int64_t value, int64_t divisor) {
+    const int64_t quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
 
 int64_t InstantOf(const LocalDateTime& time) {
     if (!IsValid(time)) throw DateRangeError("not a valid local date and time");

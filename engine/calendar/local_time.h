@@ -15,6 +15,10 @@
 //   (still on summer time).
 namespace engine {
 
+// value / divisor rounded down (divisor > 0), for instants before 1970 too: the whole second
+// an instant falls in is FloorDiv(instant_ms, 1000).
+int64_t FloorDiv(int64_t value, int64_t divisor);
+
 int64_t InstantOf(const LocalDateTime& time);
 // Throws DateRangeError when the instant's local date is outside years 1..9999.
 LocalDateTime LocalTimeAt(int64_t instant_ms);

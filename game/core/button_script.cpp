@@ -60,7 +60,7 @@ void ButtonScript::UpgradeThing() {
 void ButtonScript::CheckDay() {
     auto& store = app().store();
     const std::int64_t instant = app().clock().Instant();
-    const std::int64_t second = (instant - (((instant % 1000) + 1000) % 1000)) / 1000;
+    const std::int64_t second = engine::FloorDiv(instant, 1000);
     if (dayChecked_ && second == checkedSecond_ && store.revision() == checkedRevision_) {
         if (nextMidnight_)
             app().WakeIn(static_cast<double>(*nextMidnight_ - instant) / 1000.0 + 0.002);

@@ -99,8 +99,8 @@ void UIController::Update() {
         // is read and the text made only for another key (the next second, or anywhere after
         // a jump), or when something else wrote the label.
         const std::int64_t instant = a.clock().Instant();
-        const std::int64_t intoSecond = ((instant % 1000) + 1000) % 1000;
-        const std::int64_t second = (instant - intoSecond) / 1000 + (intoSecond > 0 ? 1 : 0);
+        const std::int64_t intoSecond = instant - engine::FloorDiv(instant, 1000) * 1000;
+        const std::int64_t second = engine::FloorDiv(instant + 999, 1000);
         engine::Text& label = *display_.countdownLabel;
         if (!display_.countdownShown || second != display_.countdownSecond ||
             label.text != display_.countdownText) {
