@@ -4,7 +4,9 @@
 // renderer that draws once and then waits for events. Each iteration is two seconds of wall
 // time; the counters are cpu_percent (process CPU time over wall time) and frames_per_s.
 // BM_MainSceneFrameInTheLoop times the logic of each frame in the same loop while the main
-// screen animates. Run with SDL_VIDEODRIVER=dummy (or offscreen, or under a virtual X server).
+// screen animates, and BM_HundredLinesAfterTheWait what the same wait costs a bare loop that
+// then reads a hundred cache lines. Run with SDL_VIDEODRIVER=dummy (or offscreen, or under a
+// virtual X server).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,9 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bare_main_screen.h"
@@ -173,6 +177,45 @@ void BM_MainSceneFrameInTheLoop(benchmark::State& state) {
     if (!times.empty()) state.counters["median_us"] = Median(times) * 1e6;
 }
 
+// What this machine does to the caches while a loop waits for its next frame, for the
+// figure above: a bare loop on the same cadence (sleeping until the next 1/60 s as the game's
+// loop does) follows a chain through a hundred cache lines of a 16 MiB block after each wait.
+// median_us is what that takes after the wait, warm_us the same chain again at once.
+void BM_HundredLinesAfterTheWait(benchmark::State& state) {
+    constexpr std::size_t kLines = 100;
+    constexpr std::size_t kWordsPerLine = 64 / sizeof(std::size_t);
+    constexpr std::size_t kBlockLines = (std::size_t{16} << 20) / 64;
+    std::vector<std::size_t> block(kBlockLines * kWordsPerLine);
+    // Each visited line holds the place of the next: no read can start before the last ends.
+    std::mt19937_64 random(1);
+    std::vector<std::size_t> chain(kLines);
+    for (auto& line : chain) line = (random() % kBlockLines) * kWordsPerLine;
+    for (std::size_t i = 0; i < kLines; ++i) block[chain[i]] = chain[(i + 1) % kLines];
+    const auto frame = std::chrono::duration<double>(1.0 / 60.0);
+    std::vector<double> times;
+    std::vector<double> warm;
+    std::size_t place = chain[0];
+    for (auto _ : state) {
+        const double wall = WallSeconds();
+        auto next = std::chrono::steady_clock::now();
+        while (WallSeconds() < wall + 2 * kWindowSeconds) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+            std::this_thread::sleep_until(next);
+            const auto start = std::chrono::steady_clock::now();
+            for (std::size_t i = 0; i < kLines; ++i) place = block[place];
+            const auto cold = std::chrono::steady_clock::now();
+            for (std::size_t i = 0; i < kLines; ++i) place = block[place];
+            times.push_back(std::chrono::duration<double>(cold - start).count());
+            warm.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - cold).count());
+        }
+        benchmark::DoNotOptimize(place);
+        state.SetIterationTime(WallSeconds() - wall);
+    }
+    state.counters["median_us"] = Median(times) * 1e6;
+    state.counters["warm_us"] = Median(warm) * 1e6;
+}
+
 // The floor: SDL alone, the same window and renderer, one frame drawn, then waiting.
 void BM_IdleBareSdl(benchmark::State& state) {
     engine::DesktopOptions options;
@@ -212,6 +255,7 @@ void BM_IdleBareSdl(benchmark::State& state) {
 
 BENCHMARK(BM_IdleGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_MainSceneFrameInTheLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HundredLinesAfterTheWait)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleBareSdl)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {

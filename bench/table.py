@@ -91,8 +91,11 @@ row("idle CPU on the main screen, of one core", game and game["cpu_percent"],
     bare and bare["cpu_percent"], "%", "≤ 3 %")
 row("frames drawn per idle second", game and game["frames_per_s"], None, "", "≤ 2")
 b = first(idle, "BM_MainSceneFrameInTheLoop")
-row("logic of one main-screen frame in the windowed loop (dots waving), after the wait",
-    b and b.get("median_us") and b["median_us"] / 1000.0, None, "ms", "≤ 0.01 ms")
+lines = first(idle, "BM_HundredLinesAfterTheWait")
+row("logic of one main-screen frame in the windowed loop (dots waving), after the wait; "
+    "floor: a chain through 100 cache lines after the same wait",
+    b and b.get("median_us") and b["median_us"] / 1000.0,
+    lines and lines.get("median_us") and lines["median_us"] / 1000.0, "ms", "≤ 0.01 ms")
 
 memory = run("memory_bench", [], {"SDL_VIDEODRIVER": "dummy"})
 b = first(memory, "BM_TenMinutesOfCountdown")
