@@ -9,6 +9,7 @@ over the floor's from the same run. Prints a Markdown table.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -17,10 +18,11 @@ BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/release"
 REPS = os.environ.get("BENCH_REPETITIONS", "5")
 
 
-def run(program, args, env_extra):
+def run(program, args, env_extra, program_path=False):
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     env.update(env_extra)
-    cmd = [os.path.join(BUILD, "bench", program), *args, "--benchmark_format=json",
+    cmd = [program if program_path else os.path.join(BUILD, "bench", program), *args,
+           "--benchmark_format=json",
            "--benchmark_repetitions=" + REPS, "--benchmark_report_aggregates_only=true"]
     out = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                          text=True, check=False)
@@ -90,6 +92,16 @@ game, bare = first(idle, "BM_IdleGame"), first(idle, "BM_IdleBareSdl")
 row("idle CPU on the main screen, of one core", game and game["cpu_percent"],
     bare and bare["cpu_percent"], "%", "≤ 3 %")
 row("frames drawn per idle second", game and game["frames_per_s"], None, "", "≤ 2")
+# SDL's offscreen driver has no way to wait for events and polls for them every millisecond,
+# floor included; a window on an X server (a virtual one here) waits as a desktop does.
+x11 = {}
+if shutil.which("xvfb-run"):
+    x11 = run("xvfb-run", ["-a", "-s", "-screen 0 1280x1024x24",
+                           os.path.join(BUILD, "bench", "idle_bench"), "--benchmark_filter=Idle"],
+              {"SDL_VIDEODRIVER": "x11"}, program_path=True)
+game, bare = first(x11, "BM_IdleGame"), first(x11, "BM_IdleBareSdl")
+row("idle CPU on the main screen, of one core, window on a virtual X server (xvfb)",
+    game and game["cpu_percent"], bare and bare["cpu_percent"], "%", "≤ 3 %")
 b = first(idle, "BM_MainSceneFrameInTheLoop")
 lines = first(idle, "BM_HundredLinesAfterTheWait")
 row("logic of one main-screen frame in the windowed loop (dots waving), after the wait; "
