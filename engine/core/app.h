@@ -151,6 +151,9 @@ public:
     // Raised with every change to the save (see Store::revision): what only follows the save
     // sleeps on it.
     WakeSignal& saveChanged() { return saveChanged_; }
+    // Raised whenever an object is switched on or off, gets another parent or is destroyed:
+    // what only follows which objects are shown sleeps on it.
+    WakeSignal& activityChanged() { return activityChanged_; }
     // Grows whenever the tree changes shape (objects or components added, removed, moved or
     // started): what was looked up along the tree holds while it stays.
     std::uint64_t treeChanges() const { return treeChanges_; }
@@ -239,6 +242,11 @@ private:
     std::uint64_t treeChanges_ = 0;
     // Grows whenever an object is switched on or off or gets another parent.
     std::uint64_t activityChanges_ = 0;
+    WakeSignal activityChanged_;
+    void ActivityChanged() {
+        ++activityChanges_;
+        activityChanged_.Raise();
+    }
     bool keepFrames_ = true;  // until the first frame has run
     double wakeAt_ = 0.0;
     int suspended_ = 0;

@@ -53,7 +53,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
-    ++app().activityChanges_;
+    app().ActivityChanged();
     if (!parentActive || !app().lifecycleLive() || destroyPending_) return;
     if (active) {
         PropagateActivate();
@@ -110,7 +110,7 @@ GameObject* GameObject::GetChild(std::size_t index) const {
 GameObject& GameObject::AddChild(std::string name) {
     auto child = std::make_shared<GameObject>(scene_, std::move(name));
     child->parent_ = this;
-    ++app().activityChanges_;
+    app().ActivityChanged();
     children_.push_back(child);
     app().TreeChanged();
     return *child;
@@ -129,7 +129,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
     std::shared_ptr<GameObject> self = *it;
     from.erase(it);
     parent_ = parent;
-    ++app().activityChanges_;
+    app().ActivityChanged();
     // The whole subtree joins the new parent's scene: a child left behind would outlive the
     // scene it points to once that scene is unloaded.
     if (parent && parent->scene_ != scene_) MoveToScene(parent->scene_);

@@ -57,7 +57,7 @@ constexpr float kErrorCentre = 455.0f;
 constexpr float kRunDrop = 76.0f;
 
 // Shows its children exactly while `target` gives an object that is shown, checked after
-// every frame's updates.
+// the updates of every frame in which an object was switched on or off, moved or destroyed.
 class ShownWith : public engine::Component {
 public:
     std::function<engine::GameObject*()> target;
@@ -66,12 +66,15 @@ public:
         const bool on = shown && shown->activeInHierarchy();
         for (const auto& child : gameObject().children())
             if (child->activeSelf() != on) child->SetActive(on);
+        SleepUntil(app().activityChanged());
     }
 };
 
 // Slides its object down by `drop` while a run is in progress (the wait entry hidden and the
 // Thing not complete), so the Thing and the dots close up on the evolve button instead of
-// leaving the entry's place empty; back up when the entry returns.
+// leaving the entry's place empty; back up when the entry returns. Only the entry's and the
+// banner's being shown decide where it goes: settled, it sleeps until an object is switched
+// on or off, and while it moves it asks for the frames it moves in.
 class CloseUp : public engine::Component {
 public:
     UIController* uic = nullptr;
@@ -94,6 +97,11 @@ public:
         offset_ += (target - offset_) * step;
         if (std::abs(target - offset_) < 0.5f) offset_ = target;
         rect->SetAnchoredPosition({base_.x, base_.y - offset_});
+        if (offset_ == target) {
+            SleepUntil(app().activityChanged());
+        } else {
+            app().KeepFrames();
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/thing.h"
@@ -145,4 +146,44 @@ TEST_F(GameFixture, TheRatingRequestIsDeclinedWithNoThanks) {
     later->GetComponent<engine::Button>()->Press();
     EXPECT_FALSE(uic->rateMessage->activeSelf());
     EXPECT_EQ(app().store().GetInt("rateMessageDismissed"), 1);
+}
+
+TEST_F(GameFixture, TheThingAndTheDotsCloseUpWhileTheEntryIsHiddenAndGoBackWhenItShows) {
+    // Pressed today: no dot waits, so nothing else on the screen moves.
+    StartWithRun(20, 0, 1, 2.0f);
+    auto* uic = app().FindObjectOfType<UIController>();
+    session->Frames(100);
+    uic->RemoveQuoteScreen();
+    session->Frames(60);
+    ASSERT_FALSE(app().wantsEveryFrame()) << "the main screen rests";
+    engine::GameObject& thing = app().FindObjectOfType<quillory::Thing>()->gameObject();
+    engine::GameObject& dots = *app().Find("Dots");
+    auto y = [](engine::GameObject& o) {
+        return o.GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    };
+    ASSERT_FALSE(uic->inputField->gameObject().activeSelf()) << "a run hides the entry";
+    const float thingDown = y(thing), dotsDown = y(dots);
+    // Settled, nothing moves them: further frames leave them where they are.
+    session->Frames(30);
+    EXPECT_EQ(y(thing), thingDown);
+    EXPECT_EQ(y(dots), dotsDown);
+
+    // The entry comes back: both rise by the same drop, with a frame asked for every step.
+    uic->inputField->gameObject().SetActive(true);
+    session->Frames(4);
+    EXPECT_GT(y(thing), thingDown);
+    EXPECT_LT(y(thing), thingDown + 70.0f);
+    EXPECT_TRUE(app().wantsEveryFrame()) << "still rising";
+    session->Frames(60);
+    const float drop = y(thing) - thingDown;
+    EXPECT_NEAR(drop, 76.0f, 0.01f);
+    EXPECT_NEAR(y(dots) - dotsDown, drop, 0.01f);
+
+    // And back down once the entry goes again.
+    uic->inputField->gameObject().SetActive(false);
+    session->Frames(4);
+    EXPECT_TRUE(app().wantsEveryFrame()) << "still coming down";
+    session->Frames(60);
+    EXPECT_EQ(y(thing), thingDown);
+    EXPECT_EQ(y(dots), dotsDown);
 }
