@@ -170,6 +170,11 @@ private:
         callOrderStale_ = true;
         ++treeChanges_;
     }
+    // An object was switched on or off or got another parent.
+    void ActivityChanged() {
+        ++activityChanges_;
+        activityChanged_.Raise();
+    }
     void RebuildCallOrder();
     void ClearCallOrder();
     // One pass's components in tree order, with a bit per place that is set while it runs
@@ -243,10 +248,6 @@ private:
     // Grows whenever an object is switched on or off or gets another parent.
     std::uint64_t activityChanges_ = 0;
     WakeSignal activityChanged_;
-    void ActivityChanged() {
-        ++activityChanges_;
-        activityChanged_.Raise();
-    }
     bool keepFrames_ = true;  // until the first frame has run
     double wakeAt_ = 0.0;
     int suspended_ = 0;
