@@ -168,13 +168,12 @@ private:
         // The dots' high score was last given for this count at this save revision.
         int highScoreGiven = -1;
         std::uint64_t highScoreRevision = 0;
-        // What the dots and their marks were last set for: the lit count, all dimmed before a
-        // first press, at this save revision. Set again only for another, or after a theme
-        // repainted the dots.
+        // What the dots and their marks were last set for: the save revision (which decides the
+        // lit count) and whether all are dimmed before a first press. Set again only for
+        // another, or after a theme repainted the dots.
         struct DotsKey {
-            int lit = -1;
+            std::uint64_t revision = ~std::uint64_t{0};
             bool dimmed = false;
-            std::uint64_t revision = 0;
             bool operator==(const DotsKey&) const = default;
         } dotsSet;
     };

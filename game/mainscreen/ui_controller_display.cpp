@@ -119,7 +119,7 @@ void UIController::Update() {
     const int c = Saved().thingComplete ? 0 : Saved().daysSinceLast;
     const int dots = static_cast<int>(notifications.size());
     const bool dimmed = !btn->IsInteractable() && Saved().timesButtonPressed == 0;
-    const DisplayParts::DotsKey dotsKey{c, dimmed, Saved().revision};
+    const DisplayParts::DotsKey dotsKey{Saved().revision, dimmed};
     if (!(dotsKey == display_.dotsSet)) {
         display_.dotsSet = dotsKey;
         for (int i = 0; i < c && i < dots; ++i) {
