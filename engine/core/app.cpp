@@ -70,7 +70,7 @@ const std::string& App::activeSceneName() const {
 }
 
 void App::TearDown(GameObject& object) {
-    activityChanged_.Raise();
+    ActivityChanged();
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto component = object.components_[i];
         component->CallDestroy();

@@ -170,7 +170,7 @@ private:
         callOrderStale_ = true;
         ++treeChanges_;
     }
-    // An object was switched on or off or got another parent.
+    // An object was switched on or off, got another parent or is torn down.
     void ActivityChanged() {
         ++activityChanges_;
         activityChanged_.Raise();
@@ -245,7 +245,7 @@ private:
     std::uint64_t tagChanges_ = 0;
     WakeSignal saveChanged_;
     std::uint64_t treeChanges_ = 0;
-    // Grows whenever an object is switched on or off or gets another parent.
+    // Grows with every ActivityChanged.
     std::uint64_t activityChanges_ = 0;
     WakeSignal activityChanged_;
     bool keepFrames_ = true;  // until the first frame has run
