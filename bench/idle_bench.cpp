@@ -70,15 +70,8 @@ struct WindowedGame {
         launch.deviceLanguage = "English";
         {
             auto first = MakeGame(launch);
-            auto& store = first->store();
-            store.SetInt("firstTime", 1);
-            store.SetInt("days", 9);
-            store.SetInt("daysSinceLast", dots);
-            store.SetInt("timesButtonPressed", 2);
-            store.SetFloat("n", 3.0f);
-            store.SetString("lastDay", engine::FormatDate(engine::SystemClock().Today()));
-            EarnedBefore(store);
-            store.Flush();
+            SaveMidRun(first->store(), dots, engine::FormatDate(engine::SystemClock().Today()));
+            first->store().Flush();
         }
         engine::Log windowLog;
         window = engine::DesktopWindow::Open(options, windowLog, error);

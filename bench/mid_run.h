@@ -8,9 +8,9 @@
 #include "engine/testing/headless_session.h"
 #include "game/headless_start.h"
 
-// The game headless at width x height, mid-run (a 9-day wait, two presses, stage 3, `dots`
-// waiting), past the quote screen: its first second, then a tap sends it away, and a second
-// for its fade. Nothing else is in front of the main screen.
+// The game headless at width x height, mid-run (SaveMidRun), past the quote screen: its first
+// second, then a tap sends it away, and a second for its fade. Nothing else is in front of the main
+// screen.
 inline std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::filesystem::path& dir,
                                                                  int width, int height, int dots) {
     quillory::LaunchOptions options;
@@ -19,14 +19,7 @@ inline std::unique_ptr<engine::headless::HeadlessSession> MidRun(const std::file
     options.width = width;
     options.height = height;
     auto session = quillory::StartHeadless(options, "2027-03-01T09:00:00");
-    auto& store = session->app().store();
-    store.SetInt("firstTime", 1);
-    store.SetInt("days", 9);
-    store.SetInt("daysSinceLast", dots);
-    store.SetInt("timesButtonPressed", 2);
-    store.SetFloat("n", 3.0f);
-    store.SetString("lastDay", "2027-03-01");
-    EarnedBefore(store);
+    SaveMidRun(session->app().store(), dots, "2027-03-01");
     session->Restart();
     session->app().log().SetEcho(false);
     session->Frames(80);
