@@ -21,13 +21,15 @@ test-asan: deps
 	ctest --preset asan -j $(JOBS)
 
 # The libFuzzer targets of fuzz/, built apart with clang, each run for a few seconds.
-test-fuzz: deps
+test-fuzz:
+	bash scripts/install-deps.sh fuzz
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
 
 # The game against the bare-SDL floor as one table; bench/run.sh prints every program's medians.
-bench: deps
+bench:
+	bash scripts/install-deps.sh bench
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	python3 bench/table.py build/release
@@ -51,10 +53,11 @@ web: web-deps
 	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
 
-# The browser build on http://localhost:8000/ (PORT=...), for a browser on this machine.
+# The browser build on http://127.0.0.1:8000/ (PORT=...), for a browser on this machine; each
+# file goes out as its precompressed .br or .gz copy where the browser takes that encoding.
 PORT ?= 8000
 serve: web
-	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory build/web/site
+	python3 web/serve.py build/web/site $(PORT)
 
 # The browser build in headless Chromium at a phone's size; screenshots in build/web/smoke.
 web-test: web

@@ -1,15 +1,22 @@
 // The Quillory's command line: the game in a window, or headless under a script.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <SDL_filesystem.h>
 
@@ -21,13 +28,14 @@
 #include "engine/desktop/desktop_loop.h"
 #include "engine/desktop/desktop_paths.h"
 #include "engine/desktop/desktop_services.h"
-#include "engine/desktop/sdl_renderer.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/store/save_lock.h"
 #include "engine/store/store.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
 #include "engine/testing/world_commands.h"
-#include "game/headless_start.h"
+#include "game/scenes/scenes.h"
+#include "game/testing/headless_start.h"
 
 namespace {
 
@@ -63,9 +71,13 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
                                           from its centre along its axes; any hit is taken
   type TEXT | key escape | key enter | key backspace
   key tab | key shift+tab | key space | key up | key down | key left | key right
+  key pageup | key pagedown | key home | key end    (a key pressed and let go in one frame)
+  hold-key KEY SECONDS                    a key held down, then let go (a long press of Enter)
   screenshot PATH
   expect pref KEY = VALUE | expect text OBJ = "TEXT" | expect active OBJ = true|false
   expect interactable OBJ = true|false | expect scene NAME
+  expect in-view OBJ = true|false         seen whole on the screen and in the lists it is in
+  expect focus OBJ | expect focus none    what the keyboard's ring is on
   expect event "TEXT" | expect no-event "TEXT"
   dump prefs | dump events | dump ui
   tap-world OBJ [DX DY] | touch-world OBJ [DX DY]   through the main camera, world units
@@ -157,6 +169,14 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
         } else if (arg == "--scene") {
             auto v = value();
             if (!v) return false;
+            const std::vector<std::string> names = quillory::SceneNames();
+            if (std::find(names.begin(), names.end(), *v) == names.end()) {
+                std::string list;
+                for (const auto& name : names) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+                std::fprintf(stderr, "quillory: --scene: there is no scene \"%s\"; the scenes are %s\n",
+                             v->c_str(), list.c_str());
+                return false;
+            }
             cl.launch.scene = *v;
         } else if (arg == "--seed") {
             auto v = value();
@@ -231,6 +251,50 @@ bool ClaimSaveFolder(const std::filesystem::path& dir, bool windowed,
     return false;
 }
 
+enum class ScriptFile { Read, Folder, NotRegular, Failed };
+
+// The whole script file. A pipe would hold the run until something writes to it, so only a
+// regular file is read; it is opened without waiting in case a pipe took its place.
+ScriptFile ReadScript(const std::string& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return ScriptFile::Failed;
+    }
+    struct stat info {};
+    ScriptFile outcome = ScriptFile::Read;
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
+        outcome = ScriptFile::Failed;
+    } else if (S_ISDIR(info.st_mode)) {
+        outcome = ScriptFile::Folder;
+    } else if (!S_ISREG(info.st_mode)) {
+        outcome = ScriptFile::NotRegular;
+    }
+    char buffer[65536];
+    while (outcome == ScriptFile::Read) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = std::strerror(errno);
+            outcome = ScriptFile::Failed;
+        }
+    }
+    ::close(fd);
+    return outcome;
+}
+
+// Before every write: is the folder still this game's? Nothing to ask without a lock.
+std::function<std::optional<std::string>()> GuardOf(
+    const std::unique_ptr<engine::SaveFolderLock>& lock) {
+    const engine::SaveFolderLock* held = lock.get();
+    if (!held) return {};
+    return [held] { return held->Lost(); };
+}
+
 int RunHeadless(CommandLine& cl) {
     // A script is a trial: without a folder named for it, it plays on a save of its own and
     // never moves the dates of the player's.
@@ -245,6 +309,7 @@ int RunHeadless(CommandLine& cl) {
     }
     std::unique_ptr<engine::SaveFolderLock> lock;
     if (!ClaimSaveFolder(cl.launch.saveDir, false, lock)) return kAlreadyOpenExitCode;
+    cl.launch.saveGuard = GuardOf(lock);
     if (cl.launch.deviceLanguage.empty()) cl.launch.deviceLanguage = "English";
     const engine::LocalDateTime start = cl.now ? *cl.now : engine::SystemClock(cl.offset).Now();
     const quillory::LaunchOptions launch = cl.launch;
@@ -258,17 +323,27 @@ int RunHeadless(CommandLine& cl) {
     engine::headless::RegisterWorldCommands(runner);
     quillory::DeclareSavedKeys(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
-    std::error_code ec;
-    if (std::filesystem::is_directory(cl.script, ec)) {
-        std::fprintf(stderr, "quillory: script %s is a folder, not a script\n", cl.script.c_str());
-        return 2;
+    std::string text, error;
+    switch (ReadScript(cl.script, text, error)) {
+        case ScriptFile::Read: {
+            std::istringstream file(text);
+            return runner.Run(file, cl.script);
+        }
+        case ScriptFile::Folder:
+            std::fprintf(stderr, "quillory: script %s is a folder, not a script\n",
+                         cl.script.c_str());
+            return 2;
+        case ScriptFile::NotRegular:
+            std::fprintf(stderr,
+                         "quillory: script %s is not a regular file (a pipe or a device); "
+                         "pipe it to standard input instead\n",
+                         cl.script.c_str());
+            return 2;
+        case ScriptFile::Failed:
+            break;
     }
-    std::ifstream file(cl.script);
-    if (!file) {
-        std::fprintf(stderr, "quillory: cannot read script %s\n", cl.script.c_str());
-        return 2;
-    }
-    return runner.Run(file, cl.script);
+    std::fprintf(stderr, "quillory: cannot read script %s: %s\n", cl.script.c_str(), error.c_str());
+    return 2;
 }
 
 // A device clock that the player set with --now: it starts there and runs with real time.
@@ -286,7 +361,7 @@ private:
 };
 
 int RunWindowed(CommandLine& cl) {
-    engine::DesktopOptions options;
+    engine::WindowOptions options;
     options.width = cl.launch.width;
     options.height = cl.launch.height;
     const auto roots =
@@ -306,14 +381,15 @@ int RunWindowed(CommandLine& cl) {
     if (cl.launch.saveDir.empty()) cl.launch.saveDir = engine::DefaultSaveDir();
     std::unique_ptr<engine::SaveFolderLock> lock;
     if (!ClaimSaveFolder(cl.launch.saveDir, true, lock)) return kAlreadyOpenExitCode;
+    cl.launch.saveGuard = GuardOf(lock);
     engine::Log windowLog;
     std::string error;
-    auto window = engine::DesktopWindow::Open(options, windowLog, error);
+    auto window = engine::SdlWindow::Open(options, windowLog, error);
     if (!window) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return engine::kNoDisplayExitCode;
     }
-    engine::DesktopWindow& shown = *window;
+    engine::SdlWindow& shown = *window;
     cl.launch.platformBackend = [&shown](engine::App& app) {
         return std::make_unique<engine::DesktopBackend>(app, shown);
     };
@@ -356,11 +432,14 @@ int main(int argc, char** argv) {
         std::fputs(kScriptHelp, stdout);
         return 0;
     }
-    // An installed game uses the assets installed beside it, never a build tree's.
+    // An installed game uses the assets installed beside it, never a build tree's. Without
+    // /proc the binary's folder is unknown: then the prefix it was built for.
+    std::optional<std::filesystem::path> binaryDir;
     if (char* base = SDL_GetBasePath()) {
-        cl.launch.assetRoots = quillory::InstalledAssetRoots(base);
+        binaryDir = base;
         SDL_free(base);
     }
+    cl.launch.assetRoots = quillory::ChooseAssetRoots(binaryDir, quillory::CompiledInstallPrefixes());
     if (cl.launch.headless) return RunHeadless(cl);
     return RunWindowed(cl);
 }

@@ -12,7 +12,7 @@
 #include <variant>
 
 #include "engine/calendar/clock.h"
-#include "engine/desktop/sdl_renderer.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -25,7 +25,7 @@ namespace {
 // Everything lives as long as the page: the browser owns the loop, so nothing here is on a
 // stack that returns.
 struct WebGame {
-    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::App> app;
     std::unique_ptr<engine::SdlRenderer> renderer;
     std::unique_ptr<engine::WebLoop> loop;
@@ -39,7 +39,7 @@ bool QueryFlag(const char* name) {
 }
 
 void Start() {
-    engine::DesktopOptions options;
+    engine::WindowOptions options;
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
     options.width = cssWidth >= 64.0 ? static_cast<int>(cssWidth) : 412;
@@ -48,7 +48,7 @@ void Start() {
     options.vsync = false;
     engine::Log windowLog;
     std::string error;
-    game->window = engine::DesktopWindow::Open(options, windowLog, error);
+    game->window = engine::SdlWindow::Open(options, windowLog, error);
     if (!game->window) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return;
@@ -56,7 +56,7 @@ void Start() {
     quillory::LaunchOptions launch;
     launch.saveDir = "/save";
     launch.assetRoots = {"/assets"};
-    engine::DesktopWindow& shown = *game->window;
+    engine::SdlWindow& shown = *game->window;
     launch.platformBackend = [&shown](engine::App& app) {
         return std::make_unique<engine::WebBackend>(app, shown);
     };

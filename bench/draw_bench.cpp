@@ -22,14 +22,14 @@
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/desktop/desktop_services.h"
-#include "engine/desktop/sdl_fonts.h"
-#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
 #include "engine/platform/text.h"
 #include "engine/platform/text_layout.h"
+#include "engine/sdl/sdl_fonts.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/testing/headless_session.h"
-#include "game/headless_start.h"
+#include "game/testing/headless_start.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 // BM_MainSceneFrameInTheLoop times the logic of each frame in the same loop while the main
 // screen animates, and BM_HundredLinesAfterTheWait what the same wait costs a bare loop that
 // then reads a hundred cache lines. Run with SDL_VIDEODRIVER=dummy (or offscreen, or under a
-// virtual X server).
+// virtual X server). BM_DotsWaving and BM_WindowInTheBackground measure the same with three dots
+// waiting (they wave), in front and with the window hidden.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@
 #include "engine/calendar/date_text.h"
 #include "engine/desktop/desktop_loop.h"
 #include "engine/desktop/desktop_services.h"
-#include "engine/desktop/sdl_renderer.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/store/store.h"
 #include "game/launch.h"
 
@@ -55,8 +56,8 @@ std::unique_ptr<engine::App> MakeGame(const quillory::LaunchOptions& launch) {
 // so only the countdown changes), past the quote screen and its fade, nothing in front.
 struct WindowedGame {
     std::filesystem::path dir;
-    engine::DesktopOptions options;
-    std::unique_ptr<engine::DesktopWindow> window;
+    engine::WindowOptions options;
+    std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::App> app;
     std::unique_ptr<engine::SdlRenderer> renderer;
     std::unique_ptr<engine::DesktopLoop> loop;
@@ -74,7 +75,7 @@ struct WindowedGame {
             first->store().Flush();
         }
         engine::Log windowLog;
-        window = engine::DesktopWindow::Open(options, windowLog, error);
+        window = engine::SdlWindow::Open(options, windowLog, error);
         if (!window) return;
         app = MakeGame(launch);
         app->log().SetEcho(false);
@@ -128,21 +129,51 @@ struct WindowedGame {
     }
 };
 
-void BM_IdleGame(benchmark::State& state) {
-    const auto opened = WindowedGame::Open(0, state);
+// CPU and frames drawn of the game's own loop over kWindowSeconds at a time, with `dots`
+// waiting; `background` hides the window first, as when the player switches away.
+void LoopCost(benchmark::State& state, int dots, bool background) {
+    const auto opened = WindowedGame::Open(dots, state);
     if (!opened) return;
     WindowedGame& game = *opened;
+    if (background) {
+        SDL_HideWindow(game.window->window());
+        game.RunFor(0.5);  // the loop sees the window go
+    }
     for (auto _ : state) {
         const double cpu = CpuSeconds();
         const double wall = WallSeconds();
         const auto frames = game.loop->framesPresented();
+        // In the background the loop waits for an event up to a minute: one comes at the end.
+        std::thread waker;
+        if (background)
+            waker = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(kWindowSeconds));
+                SDL_Event wake{};
+                wake.type = SDL_USEREVENT;
+                SDL_PushEvent(&wake);
+            });
         game.RunFor(kWindowSeconds);
+        if (waker.joinable()) waker.join();
         const double elapsed = WallSeconds() - wall;
         state.SetIterationTime(elapsed);
         state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpu) / elapsed;
         state.counters["frames_per_s"] =
             static_cast<double>(game.loop->framesPresented() - frames) / elapsed;
     }
+}
+
+void BM_IdleGame(benchmark::State& state) {
+    LoopCost(state, 0, false);
+}
+
+// Three dots waiting: the dots' wave and the evolve button's pulse draw every frame.
+void BM_DotsWaving(benchmark::State& state) {
+    LoopCost(state, 3, false);
+}
+
+// The same with the window hidden: nothing is drawn, the loop waits for events.
+void BM_WindowInTheBackground(benchmark::State& state) {
+    LoopCost(state, 3, true);
 }
 
 // One frame of the main screen's logic as the windowed loop runs it, with three dots waiting
@@ -211,7 +242,7 @@ void BM_HundredLinesAfterTheWait(benchmark::State& state) {
 
 // The floor: SDL alone, the same window and renderer, one frame drawn, then waiting.
 void BM_IdleBareSdl(benchmark::State& state) {
-    engine::DesktopOptions options;
+    engine::WindowOptions options;
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          options.width, options.height, SDL_WINDOW_RESIZABLE);
@@ -247,6 +278,8 @@ void BM_IdleBareSdl(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_IdleGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DotsWaving)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowInTheBackground)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_MainSceneFrameInTheLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_HundredLinesAfterTheWait)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleBareSdl)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -10,11 +10,11 @@
 #include <fstream>
 
 #include "bench/mid_run.h"
-#include "engine/desktop/headless_display.h"
-#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
+#include "engine/sdl/headless_display.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/testing/headless_session.h"
-#include "game/headless_start.h"
+#include "game/testing/headless_start.h"
 
 namespace {
 

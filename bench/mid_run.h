@@ -6,7 +6,7 @@
 #include "bench/bare_main_screen.h"
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
-#include "game/headless_start.h"
+#include "game/testing/headless_start.h"
 
 // The game headless at width x height, mid-run (SaveMidRun), past the quote screen: its first
 // second, then a tap sends it away, and a second for its fade. Nothing else is in front of the main

@@ -12,7 +12,6 @@
 #include "engine/platform/input.h"
 #include "engine/testing/headless_session.h"
 #include "engine/ui/image.h"
-#include "game/headless_start.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
 #include "game/minigames/butterfly/flower.h"
 #include "game/minigames/cake/cake_minigame.h"
@@ -21,6 +20,7 @@
 #include "game/minigames/heart/card.h"
 #include "game/minigames/heart/heart_minigame.h"
 #include "game/minigames/kimon/kimon_minigame.h"
+#include "game/testing/headless_start.h"
 
 namespace {
 

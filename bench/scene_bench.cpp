@@ -18,12 +18,12 @@
 #include "engine/calendar/date_text.h"
 #include "engine/core/frame_view.h"
 #include "engine/core/renderer.h"
-#include "engine/desktop/headless_display.h"
-#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/text_layout.h"
+#include "engine/sdl/headless_display.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/testing/headless_session.h"
-#include "game/headless_start.h"
+#include "game/testing/headless_start.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-// Start to first frame drawn, and resident memory, of the game against bare SDL programs that
-// open the same window and renderer and draw one frame (bare_first_frame and
-// bare_all_libraries, built beside this program): start-up time against bare_first_frame (SDL
-// and SDL_image), resident memory against bare_all_libraries (the same with SDL_ttf and
-// SDL_mixer linked in). All are whole processes, started and reaped here in turns, so the
-// machine's noise falls on them alike; each repetition reports the ratios of its own sums.
+// Start to first frame drawn, and resident memory, of the game against a bare SDL program that
+// opens the same window and renderer and draws the same first frame (bare_first_frame, built
+// beside this program: SDL, SDL_image and SDL_ttf). Both are whole processes, started and reaped
+// here in turns, so the machine's noise falls on them alike; each repetition reports the ratios
+// of its own sums.
 //
-//   startup_bench [--game=PATH [--game-arg=ARG]...] [--bare-picture=PNG] [benchmark flags]
+//   startup_bench [--game=PATH [--game-arg=ARG]...] [--bare-picture=PNG]
+//                 [--bare-font=TTF --bare-text=TXT] [benchmark flags]
 //
-// --bare-picture gives the floors the picture to draw as their frame: the game's first screen
-// shot beforehand, so that they draw what the game draws (from a texture made in advance).
+// --bare-picture gives the floor the picture to draw as its frame: the game's first screen
+// shot beforehand (drawn from a texture made in advance); --bare-font and --bare-text the font
+// and the quotation it lays out and draws on top with SDL_ttf, as the game's first frame does.
 //
 // Without --game the measured program is this one in its engine mode: the engine's desktop
 // loop opening its window and exiting after the first present, which is the floor the game
@@ -76,45 +77,51 @@ std::filesystem::path OwnPath() {
     return std::filesystem::read_symlink("/proc/self/exe");
 }
 
-Program Floor(const char* name, const std::string& picture) {
-    Program floor{{(OwnPath().parent_path() / name).string()}};
-    if (!picture.empty()) floor.argv.push_back(picture);
+// What the floor draws: the picture, then the text in the font (both optional).
+struct FloorFrame {
+    std::string picture;
+    std::string font;
+    std::string text;
+};
+
+Program Floor(const FloorFrame& frame) {
+    Program floor{{(OwnPath().parent_path() / "bare_first_frame").string()}};
+    if (!frame.picture.empty()) floor.argv.push_back(frame.picture);
+    if (!frame.picture.empty() && !frame.font.empty() && !frame.text.empty()) {
+        floor.argv.push_back(frame.font);
+        floor.argv.push_back(frame.text);
+    }
     return floor;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state, const Program& game,
-                          const std::string& picture) {
-    const Program bare = Floor("bare_first_frame", picture);
-    const Program libraries = Floor("bare_all_libraries", picture);
-    Run sumBare, sumLibraries, sumGame;
+void BM_StartToFirstFrame(benchmark::State& state, const Program& game, const FloorFrame& frame) {
+    const Program bare = Floor(frame);
+    Run sumBare, sumGame;
     for (auto _ : state) {
         const Run b = Measure(bare);
-        const Run l = Measure(libraries);
         const Run g = Measure(game);
-        if (!b.ok || !l.ok || !g.ok) {
-            state.SkipWithError(!b.ok   ? "bare_first_frame failed"
-                                : !l.ok ? "bare_all_libraries failed"
-                                        : "the game failed to start");
+        if (!b.ok || !g.ok) {
+            state.SkipWithError(!b.ok ? "bare_first_frame failed" : "the game failed to start");
             return;
         }
         state.SetIterationTime(g.seconds);
         sumBare.seconds += b.seconds;
         sumGame.seconds += g.seconds;
-        sumLibraries.rssMiB += l.rssMiB;
+        sumBare.rssMiB += b.rssMiB;
         sumGame.rssMiB += g.rssMiB;
     }
     using benchmark::Counter;
     state.counters["bare_ms"] = Counter(sumBare.seconds * 1000.0, Counter::kAvgIterations);
     state.counters["game_ms"] = Counter(sumGame.seconds * 1000.0, Counter::kAvgIterations);
     state.counters["time_ratio"] = sumGame.seconds / sumBare.seconds;
-    state.counters["bare_rss_MiB"] = Counter(sumLibraries.rssMiB, Counter::kAvgIterations);
+    state.counters["bare_rss_MiB"] = Counter(sumBare.rssMiB, Counter::kAvgIterations);
     state.counters["game_rss_MiB"] = Counter(sumGame.rssMiB, Counter::kAvgIterations);
-    state.counters["rss_ratio"] = sumGame.rssMiB / sumLibraries.rssMiB;
+    state.counters["rss_ratio"] = sumGame.rssMiB / sumBare.rssMiB;
 }
 
 int RunEngineFirstFrame() {
     engine::App app{engine::App::Config{}};
-    engine::DesktopOptions options;
+    engine::WindowOptions options;
     options.exitAfterFirstFrame = true;
     return engine::RunDesktop(app, options, [](SDL_Renderer* renderer) {
         SDL_SetRenderDrawColor(renderer, 0xFA, 0xF6, 0xF0, 0xFF);
@@ -128,7 +135,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kEngineMode) == 0) return RunEngineFirstFrame();
 
     Program game;
-    std::string picture;
+    FloorFrame frame;
     std::vector<std::string> gameArgs;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -136,7 +143,11 @@ int main(int argc, char** argv) {
         if (arg.rfind("--game=", 0) == 0) {
             game.argv = {arg.substr(7)};
         } else if (arg.rfind("--bare-picture=", 0) == 0) {
-            picture = arg.substr(15);
+            frame.picture = arg.substr(15);
+        } else if (arg.rfind("--bare-font=", 0) == 0) {
+            frame.font = arg.substr(12);
+        } else if (arg.rfind("--bare-text=", 0) == 0) {
+            frame.text = arg.substr(12);
         } else if (arg.rfind("--game-arg=", 0) == 0) {
             gameArgs.push_back(arg.substr(11));
         } else {
@@ -151,7 +162,7 @@ int main(int argc, char** argv) {
     game.argv.insert(game.argv.end(), gameArgs.begin(), gameArgs.end());
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
-    benchmark::RegisterBenchmark("StartToFirstFrame", BM_StartToFirstFrame, game, picture)
+    benchmark::RegisterBenchmark("StartToFirstFrame", BM_StartToFirstFrame, game, frame)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5)

@@ -18,12 +18,12 @@ BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/release"
 REPS = os.environ.get("BENCH_REPETITIONS", "5")
 
 
-def run(program, args, env_extra, program_path=False):
+def run(program, args, env_extra, program_path=False, reps=REPS):
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     env.update(env_extra)
     cmd = [program if program_path else os.path.join(BUILD, "bench", program), *args,
            "--benchmark_format=json",
-           "--benchmark_repetitions=" + REPS, "--benchmark_report_aggregates_only=true"]
+           "--benchmark_repetitions=" + reps, "--benchmark_report_aggregates_only=true"]
     out = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                          text=True, check=False)
     try:
@@ -49,27 +49,40 @@ def first(medians, prefix):
 rows = []
 
 
-def row(what, game, floor, unit, budget=""):
+def row(what, game, floor, unit, budget="", ratio=None):
     if game is None:
         rows.append((what, "—", "—", "—", budget + " (not measured here)"))
         return
-    ratio = "%.2f×" % (game / floor) if floor else "—"
+    if ratio is None:
+        ratio = "%.2f×" % (game / floor) if floor else "—"
     fmt = (lambda v: "%.3g" % v) if unit != "%" else (lambda v: "%.1f" % v)
     rows.append((what, fmt(game) + " " + unit, (fmt(floor) + " " + unit) if floor else "—",
                  ratio, budget))
 
 
 save = tempfile.mkdtemp(prefix="quillory-bench-")
-# The floors of start-up draw the game's quote screen as one picture made beforehand.
+# The floor of start-up draws the game's quote screen: a picture of it made beforehand, and its
+# quotation laid out with SDL_ttf in the game's font on top.
 picture = os.path.join(save, "first_frame.png")
 script = os.path.join(save, "first_frame.txt")
 with open(script, "w") as f:
-    f.write("frames 60\nscreenshot " + picture + "\n")
-subprocess.run([os.path.join(BUILD, "quillory"), "--headless", "--script", script],
-               env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"),
-               stdout=subprocess.DEVNULL, check=True)
+    f.write("frames 60\nscreenshot " + picture + "\ndump ui\n")
+dumped = subprocess.run([os.path.join(BUILD, "quillory"), "--headless", "--script", script],
+                        env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"),
+                        stdout=subprocess.PIPE, text=True, check=True).stdout
+quote = ""
+try:
+    nodes = json.loads(dumped[dumped.index("["):dumped.rindex("]") + 1])
+    quote = next(n["text"] for n in nodes if n.get("name") == "Quote")
+except (ValueError, StopIteration, KeyError):
+    pass
+text = os.path.join(save, "quote.txt")
+with open(text, "w") as f:
+    f.write(quote + "\n")
+font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 game_args = ["--game=" + os.path.join(BUILD, "quillory"), "--game-arg=--first-frame-exit",
-             "--game-arg=--save-dir", "--game-arg=" + save, "--bare-picture=" + picture]
+             "--game-arg=--save-dir", "--game-arg=" + save, "--bare-picture=" + picture,
+             "--bare-font=" + font, "--bare-text=" + text]
 for label, env in (("software", {"SDL_VIDEODRIVER": "dummy"}),
                    ("OpenGL", {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "opengl"})):
     b = first(run("startup_bench", game_args, env), "StartToFirstFrame")
@@ -97,11 +110,18 @@ row("frames drawn per idle second", game and game["frames_per_s"], None, "", "�
 x11 = {}
 if shutil.which("xvfb-run"):
     x11 = run("xvfb-run", ["-a", "-s", "-screen 0 1280x1024x24",
-                           os.path.join(BUILD, "bench", "idle_bench"), "--benchmark_filter=Idle"],
+                           os.path.join(BUILD, "bench", "idle_bench"),
+                           "--benchmark_filter=Idle|DotsWaving|InTheBackground"],
               {"SDL_VIDEODRIVER": "x11"}, program_path=True)
 game, bare = first(x11, "BM_IdleGame"), first(x11, "BM_IdleBareSdl")
 row("idle CPU on the main screen, of one core, window on a virtual X server (xvfb)",
     game and game["cpu_percent"], bare and bare["cpu_percent"], "%", "≤ 3 %")
+b = first(x11, "BM_DotsWaving")
+row("CPU while three dots wait (they wave), of one core, xvfb",
+    b and b["cpu_percent"], None, "%", "—")
+b = first(x11, "BM_WindowInTheBackground")
+row("CPU with the window in the background (hidden), three dots waiting, of one core, xvfb",
+    b and b["cpu_percent"], None, "%", "—")
 b = first(idle, "BM_MainSceneFrameInTheLoop")
 lines = first(idle, "BM_HundredLinesAfterTheWait")
 row("logic of one main-screen frame in the windowed loop (dots waving), after the wait; "
@@ -113,6 +133,19 @@ memory = run("memory_bench", [], {"SDL_VIDEODRIVER": "dummy"})
 b = first(memory, "BM_TenMinutesOfCountdown")
 row("resident memory after 10 min of countdown (vs after 1 min)", b and b["rss_10min_mib"],
     b and b["rss_1min_mib"], "MiB", "flat")
+
+# Ten rounds through every screen in a window (bench/window_soak.qs), once: a run takes minutes,
+# and memory is not noisy the way time is. The "floor" is the same run after its second round.
+soak = {}
+if shutil.which("xvfb-run"):
+    soak = run("xvfb-run", ["-a", "-s", "-screen 0 1280x2048x24",
+                            os.path.join(BUILD, "bench", "window_soak_bench"),
+                            "--benchmark_filter=BM_WindowSoak/1080/1920"],
+               {"SDL_VIDEODRIVER": "x11"}, program_path=True, reps="1")
+b = first(soak, "BM_WindowSoak/1080/1920")
+row("resident memory after 10 rounds through every screen (vs after 2), window on a virtual X "
+    "server (xvfb), OpenGL, 1080×1920", b and b["rss_round10_mib"], b and b["rss_round2_mib"],
+    "MiB", "≤ +6 MiB", ratio=b and "%+.1f MiB" % (b["rss_round10_mib"] - b["rss_round2_mib"]))
 
 scene = run("scene_bench", ["--benchmark_filter=BM_MainSceneFrame$"], {"SDL_VIDEODRIVER": "dummy"})
 b = first(scene, "BM_MainSceneFrame")

@@ -14,11 +14,37 @@ std::vector<std::filesystem::path> BuildTreeAssetRoots() {
     return {QUILLORY_ASSET_DIR, QUILLORY_GENERATED_ASSET_DIR};
 }
 
-std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir) {
-    const auto installed = (binaryDir / ".." / "share" / "quillory" / "assets").lexically_normal();
+namespace {
+
+std::vector<std::filesystem::path> AssetsIn(const std::filesystem::path& share) {
+    const auto installed = (share / "quillory" / "assets").lexically_normal();
     std::error_code error;
     if (!std::filesystem::is_directory(installed / "Languages", error)) return {};
     return {installed};
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir) {
+    return AssetsIn(binaryDir / ".." / "share");
+}
+
+std::vector<std::filesystem::path> ChooseAssetRoots(
+    const std::optional<std::filesystem::path>& binaryDir,
+    const std::vector<std::filesystem::path>& installPrefixes) {
+    if (binaryDir) return InstalledAssetRoots(*binaryDir);
+    for (const auto& prefix : installPrefixes) {
+        if (prefix.empty()) continue;
+        auto roots = AssetsIn(prefix / "share");
+        if (!roots.empty()) return roots;
+    }
+    return {};
+}
+
+std::vector<std::filesystem::path> CompiledInstallPrefixes() {
+    std::vector<std::filesystem::path> prefixes{QUILLORY_INSTALL_PREFIX};
+    if (prefixes.front() != QUILLORY_PACKAGE_PREFIX) prefixes.emplace_back(QUILLORY_PACKAGE_PREFIX);
+    return prefixes;
 }
 
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed) {
@@ -36,6 +62,7 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
     auto& assets = app->Service<engine::Assets>();
     for (const auto& root : roots) assets.AddRoot(root);
     if (!options.saveDir.empty()) {
+        app->store().SetWriteCheck(options.saveGuard);
         app->store().Open(options.saveDir / "save.json");
         engine::App* opened = app.get();
         MendSavedNumbers(app->store(),

@@ -10,6 +10,7 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/platform.h"
+#include "game/core/scene_names.h"
 
 namespace quillory {
 
@@ -21,12 +22,15 @@ struct LaunchOptions {
     int width = 540;
     int height = 960;
     float dpi = 0.0f;  // 0: ask the platform
-    std::string scene = "Standard";
+    std::string scene = scenes::kStandard;
     bool headless = false;
     // The device's own services (the desktop window's), installed before the first scene
     // loads: its early start-up already asks them for the device language. Unset: the
     // recording backend.
     std::function<std::unique_ptr<engine::PlatformBackend>(engine::App&)> platformBackend;
+    // Asked before every write of the save: a reason means this game lost its hold on the
+    // save folder and stops saving (Store::SetWriteCheck). Unset: nothing is asked.
+    std::function<std::optional<std::string>()> saveGuard;
     // Where the art, texts and sounds are, first match wins; empty: the build tree's folders.
     std::vector<std::filesystem::path> assetRoots;
 };
@@ -34,9 +38,20 @@ struct LaunchOptions {
 // The asset folders of a build tree: the sources' assets/ and the generated ones (sounds).
 std::vector<std::filesystem::path> BuildTreeAssetRoots();
 
-// The assets of an installed game, found from its binary's folder (<prefix>/bin ->
+// The assets of an installed game, found from its binary's folder (<prefix>/games ->
 // <prefix>/share/quillory/assets), so an installed tree can be moved; empty when not installed.
 std::vector<std::filesystem::path> InstalledAssetRoots(const std::filesystem::path& binaryDir);
+
+// The asset folders the game plays on. With its binary's folder known: the installed assets
+// beside it, or none (a build tree's game). Where the system cannot say where the binary is
+// (a chroot or container without /proc), the first of the install prefixes this build was made
+// for that holds the game's assets, or none. None means the build tree's.
+std::vector<std::filesystem::path> ChooseAssetRoots(
+    const std::optional<std::filesystem::path>& binaryDir,
+    const std::vector<std::filesystem::path>& installPrefixes);
+
+// The prefixes this build installs into: CMake's install prefix and the package's.
+std::vector<std::filesystem::path> CompiledInstallPrefixes();
 
 // The game's app: its scenes registered, its save opened, its first scene loaded.
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed);

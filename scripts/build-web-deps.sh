@@ -17,9 +17,52 @@ jobs=${JOBS:-8}
 export NODE_PATH=/usr/share/nodejs
 
 libs=(freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer box2d)
+# Each library's settings: only what the game uses, for a small page. A library's stamp holds
+# the settings it was built with, so a change here builds it again.
+declare -A options=(
+  [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
+  # No joysticks, haptics, sensors or power readings: the game asks for none of them.
+  [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF"
+  [libsdl2-ttf]="-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF"
+  # The art is SVG; PNG stays for pictures the game reads and writes. No JPEG or older formats.
+  [libsdl2-image]="-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF
+    -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
+    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF
+    -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF"
+  [libsdl2-mixer]="-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF
+    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF"
+  [box2d]="-DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
+)
+# FreeType's modules: only those that read and draw the game's TrueType font (its own
+# bytecode hinter, the auto-hinter, the anti-aliasing rasteriser), none for other formats.
+freetype_modules=(
+  "FT_Module_Class autofit_module_class" "FT_Driver_ClassRec tt_driver_class"
+  "FT_Module_Class psnames_module_class" "FT_Module_Class sfnt_module_class"
+  "FT_Renderer_Class ft_smooth_renderer_class")
+# Run after a library is configured and before it is built.
+prepare_freetype() {
+  local dir="$prefix/build/freetype/include/freetype/config"  # searched before the sources'
+  mkdir -p "$dir"
+  local m
+  for m in "${freetype_modules[@]}"; do
+    set -- $m
+    echo "FT_USE_MODULE( $1, $2 )"
+  done >"$dir/ftmodule.h"
+}
+# Built for size: the page downloads every byte of them.
+size_flags="-Oz -DNDEBUG"
+settings() {
+  echo "$size_flags" ${options[$1]}
+  [ "$1" != freetype ] || echo "modules: ${freetype_modules[*]}"
+}
 todo=()
 for l in "${libs[@]}"; do
-  [ -f "$prefix/.built-$l" ] || todo+=("$l")
+  [ "$(cat "$prefix/.built-$l" 2>/dev/null)" = "$(settings "$l")" ] || todo+=("$l")
 done
 if [ ${#todo[@]} -eq 0 ] && [ -f "$prefix/include/nlohmann/json.hpp" ]; then
   echo "build-web-deps: all built in $prefix"
@@ -69,36 +112,31 @@ srcdir() { compgen -G "$src/$1-[0-9]*/" | head -1; }
 
 # find_package looks only inside the prefix: emscripten's toolchain roots every search there.
 common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
+        -DCMAKE_C_FLAGS_RELEASE="$size_flags" -DCMAKE_CXX_FLAGS_RELEASE="$size_flags"
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
 
 build() {
   local name=$1
-  shift
-  [ -f "$prefix/.built-$name" ] && return 0
+  [ "$(cat "$prefix/.built-$name" 2>/dev/null)" = "$(settings "$name")" ] && return 0
   local dir
   dir=$(srcdir "$name")
   echo "build-web-deps: $name from $dir"
   rm -rf "$prefix/build/$name"
-  emcmake cmake -S "$dir" -B "$prefix/build/$name" "${common[@]}" "$@" >"$prefix/build-$name.log" 2>&1 ||
+  # shellcheck disable=SC2086  # the settings are words
+  emcmake cmake -S "$dir" -B "$prefix/build/$name" "${common[@]}" ${options[$name]} \
+    >"$prefix/build-$name.log" 2>&1 ||
     { tail -30 "$prefix/build-$name.log"; exit 1; }
+  if declare -F "prepare_${name//-/_}" >/dev/null; then "prepare_${name//-/_}"; fi
   cmake --build "$prefix/build/$name" -j "$jobs" >>"$prefix/build-$name.log" 2>&1 ||
     { tail -30 "$prefix/build-$name.log"; exit 1; }
   cmake --install "$prefix/build/$name" >>"$prefix/build-$name.log" 2>&1
-  touch "$prefix/.built-$name"
+  settings "$name" >"$prefix/.built-$name"
 }
 
-build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
-build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-build libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_SVG=ON \
-  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF
-build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
-build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+for l in "${libs[@]}"; do
+  build "$l"
+done
 # nlohmann-json is header-only: Debian's headers, copied so the toolchain needs no system path.
 if [ ! -f "$prefix/include/nlohmann/json.hpp" ]; then
   mkdir -p "$prefix/include"

@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with. Safe to run again.
+#   install-deps.sh [GROUP...]
+# Without a group: what `make play`, `make test`, `make test-asan` and `make package` need.
+# A group adds the packages of one more target: `fuzz` (clang and its libFuzzer runtime, for
+# `make test-fuzz`), `bench` (a virtual X server, for `make bench`'s windowed rows).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
@@ -9,9 +13,18 @@ packages=(
   libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tzdata
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream
+  dpkg-dev file
   python3
+  xvfb xauth
 )
+for group in "$@"; do
+  case $group in
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    bench) packages+=(xvfb xauth) ;;
+    *) echo "install-deps: no group '$group' (fuzz, bench)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the browser build needs on top of scripts/install-deps.sh:
-# emscripten, the headless Chromium of its smoke test, and what build-web-deps.sh fetches
-# Debian's source packages with. Safe to run again.
+# emscripten, the headless Chromium of its smoke test, what build-web-deps.sh fetches
+# Debian's source packages with, fonttools (pyftsubset cuts the fonts down to the game's
+# characters), binaryen (wasm-opt) and brotli (the page's compressed copies). Safe to run again.
 set -euo pipefail
-packages=(emscripten chromium dpkg-dev nlohmann-json3-dev fonts-dejavu-core python3 xz-utils)
+packages=(emscripten chromium dpkg-dev nlohmann-json3-dev fonts-dejavu-core python3 xz-utils
+          fonttools python3-fonttools binaryen brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

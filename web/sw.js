@@ -5,8 +5,23 @@ const CACHE = "quillory-@PROJECT_VERSION@";
 const FILES = ["./", "index.html", "manifest.webmanifest", "icon.svg",
                "quillory.js", "quillory.wasm", "quillory.data"];
 
+// The server sends most files compressed; the browser hands over the decoded body but keeps
+// the headers that describe the compressed one. The cache keeps the body as it is with only
+// the headers that still hold for it, so a copy read back offline is never taken for
+// compressed bytes or cut at the compressed length.
+function keep(cache, request, response) {
+  const headers = new Headers(response.headers);
+  ["Content-Encoding", "Content-Length", "Vary"].forEach((name) => headers.delete(name));
+  return response.blob().then((body) => cache.put(request, new Response(body, {
+    status: response.status, statusText: response.statusText, headers: headers })));
+}
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(FILES.map((file) =>
+    fetch(file, { cache: "no-cache" }).then((response) => {
+      if (!response.ok) throw new Error(file + ": " + response.status);
+      return keep(cache, file, response);
+    })))));
   self.skipWaiting();
 });
 
@@ -19,10 +34,10 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith(fetch(event.request).then((response) => {
-    if (response.ok) {
+    if (response.ok && response.type === "basic") {
       const copy = response.clone();
-      caches.open(CACHE).then((cache) => cache.put(event.request, copy));
+      event.waitUntil(caches.open(CACHE).then((cache) => keep(cache, event.request, copy)));
     }
     return response;
-  }).catch(() => caches.match(event.request, { ignoreSearch: true })));
+  }).catch(() => caches.match(event.request, { ignoreSearch: true, ignoreVary: true })));
 });

@@ -21,6 +21,7 @@ App::App(Config config)
     if (!store_) store_ = std::make_unique<Store>();
     store_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
     store_->SetChangeHandler([this] { saveChanged_.Raise(); });
+    store_->SetTroubleHandler([this] { saveTroubleChanged_.Raise(); });
     clock_->SetWarningHandler([this](const std::string& text) { log_.Warning(text); });
     log_.AddListener([this](Log::Level level, const std::string& text) {
         if (level == Log::Level::Warning) events_->Add("warning: " + text);
@@ -31,6 +32,7 @@ App::App(Config config)
 App::~App() {
     // What the objects write as they go wakes nobody.
     store_->SetChangeHandler(nullptr);
+    store_->SetTroubleHandler(nullptr);
     if (active_) TearDownScene(*active_);
     TearDownScene(persistent_);
     ClearCallOrder();
@@ -101,6 +103,7 @@ void App::LoadSceneNow(const std::string& name) {
         active_.reset();
     }
     active_ = std::make_unique<Scene>(this, name);
+    ++sceneLoads_;
     TreeChanged();
     {
         LifecycleSuspension building(*this);
@@ -326,24 +329,34 @@ void App::EndOfFrame() {
 void App::Pause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    ForEachObject(
-        [&](GameObject& o) {
-            for (auto& c : o.components_)
-                if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
-        },
-        false);
+    // Each hook is guarded; what is not a std::exception still ends only the walk, and the
+    // save is written whatever the hooks did.
+    try {
+        ForEachObject(
+            [&](GameObject& o) {
+                for (auto& c : o.components_)
+                    if (c->isActiveAndEnabled()) c->CallApplicationPause(paused);
+            },
+            false);
+    } catch (...) {
+        log_.Warning("a pause hook failed");
+    }
     if (paused) store_->Flush();
 }
 
 void App::Quit() {
     if (quit_) return;
     quit_ = true;
-    ForEachObject(
-        [&](GameObject& o) {
-            for (auto& c : o.components_)
-                if (c->isActiveAndEnabled()) c->OnApplicationQuit();
-        },
-        false);
+    try {
+        ForEachObject(
+            [&](GameObject& o) {
+                for (auto& c : o.components_)
+                    if (c->isActiveAndEnabled()) c->CallApplicationQuit();
+            },
+            false);
+    } catch (...) {
+        log_.Warning("a quit hook failed");
+    }
     store_->Flush();
 }
 

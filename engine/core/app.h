@@ -99,6 +99,8 @@ public:
     // Replaces the current scene now (start-up, tests).
     void LoadSceneNow(const std::string& name);
     Scene* activeScene() const { return active_.get(); }
+    // How many scenes were loaded so far, the first included.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     const std::string& activeSceneName() const;
     Scene& persistentScene() { return persistent_; }
     void DontDestroyOnLoad(GameObject& object);
@@ -151,6 +153,9 @@ public:
     // Raised with every change to the save (see Store::revision): what only follows the save
     // sleeps on it.
     WakeSignal& saveChanged() { return saveChanged_; }
+    // Raised whenever the store's trouble (Store::trouble) changes: a line that tells the
+    // player about it sleeps on this.
+    WakeSignal& saveTroubleChanged() { return saveTroubleChanged_; }
     // Raised whenever an object is switched on or off, gets another parent or is destroyed:
     // what only follows which objects are shown sleeps on it.
     WakeSignal& activityChanged() { return activityChanged_; }
@@ -227,6 +232,7 @@ private:
     std::map<Phase, std::vector<std::function<void()>>> systems_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
+    std::uint64_t sceneLoads_ = 0;
     Scene persistent_;
     std::optional<std::string> pendingScene_;
     std::vector<SceneListener> sceneListeners_;
@@ -244,6 +250,7 @@ private:
     bool callOrderStale_ = true;
     std::uint64_t tagChanges_ = 0;
     WakeSignal saveChanged_;
+    WakeSignal saveTroubleChanged_;
     std::uint64_t treeChanges_ = 0;
     // Grows with every ActivityChanged.
     std::uint64_t activityChanges_ = 0;

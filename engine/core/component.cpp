@@ -108,6 +108,14 @@ void Component::CallLateUpdate() {
     if (!hasLateUpdate_) SyncCallSlots();
 }
 
+void Component::CallApplicationPause(bool paused) {
+    Guard(*this, "OnApplicationPause", [&] { OnApplicationPause(paused); });
+}
+
+void Component::CallApplicationQuit() {
+    Guard(*this, "OnApplicationQuit", [&] { OnApplicationQuit(); });
+}
+
 void Component::CallDestroy() {
     if (destroyed_) return;
     if (enabledState_) CallDisable();

@@ -91,6 +91,10 @@ private:
     void CallUpdate();
     void CallLateUpdate();
     void CallDestroy();
+    // Guarded like the others: a hook that fails is reported and the next one still runs, and
+    // so does the save's flush after them.
+    void CallApplicationPause(bool paused);
+    void CallApplicationQuit();
     // Tells the app's per-frame lists whether this runs now.
     void SyncCallSlots();
     bool runsUpdate() const {

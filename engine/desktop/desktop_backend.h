@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/desktop/desktop_window.h"
 #include "engine/platform/platform.h"
+#include "engine/sdl/sdl_window.h"
 
 namespace engine {
 
@@ -11,12 +11,14 @@ class App;
 // user's preferred locale, the desktop's link opener and clipboard; "background" minimises.
 class DesktopBackend : public PlatformBackend {
 public:
-    DesktopBackend(App& app, DesktopWindow& window);
+    DesktopBackend(App& app, SdlWindow& window);
 
     ScreenInfo Screen() const override;
     std::string DeviceLanguage() const override;
     void SetOrientation(Orientation orientation) override { window_.FitOrientation(orientation); }
-    void OpenUrl(const std::string& url) override;
+    // Through the desktop's opener, xdg-open; false when it is not installed or cannot be
+    // started. What it does with the link afterwards the game cannot see.
+    bool OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
     // A desktop has no share sheet every app can use: the game draws its own.
     ShareResult Share(const std::string&, const std::string&) override {
@@ -25,13 +27,14 @@ public:
     void MoveToBackground() override { SDL_MinimizeWindow(window_.window()); }
     // The frame loop ends the run when it sees the platform's quit request.
     void Quit() override {}
-    // GNOME's "enable-animations", read once when the window opens.
-    std::optional<bool> SystemReducedMotion() const override { return reducedMotion_; }
+    // GNOME's "enable-animations", read once, when first asked.
+    std::optional<bool> SystemReducedMotion() const override;
 
 private:
     App& app_;
-    DesktopWindow& window_;
-    std::optional<bool> reducedMotion_;
+    SdlWindow& window_;
+    mutable bool reducedMotionRead_ = false;
+    mutable std::optional<bool> reducedMotion_;
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@
 #include "engine/core/app.h"
 #include "engine/desktop/desktop_backend.h"
 #include "engine/desktop/desktop_notifications.h"
-#include "engine/desktop/sdl_input.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/sdl/sdl_input.h"
 
 namespace engine {
 
@@ -26,8 +26,7 @@ constexpr double kActionPoll = 0.25;
 
 }  // namespace
 
-DesktopLoop::DesktopLoop(App& app, DesktopWindow& window, const DesktopOptions& options,
-                         DrawFn draw)
+DesktopLoop::DesktopLoop(App& app, SdlWindow& window, const WindowOptions& options, DrawFn draw)
     : app_(app),
       window_(window),
       input_(app.Service<Input>()),
@@ -227,9 +226,9 @@ bool DesktopLoop::End() {
     return false;
 }
 
-int RunDesktop(App& app, const DesktopOptions& options, DesktopLoop::DrawFn draw) {
+int RunDesktop(App& app, const WindowOptions& options, DesktopLoop::DrawFn draw) {
     std::string error;
-    auto window = DesktopWindow::Open(options, app.log(), error);
+    auto window = SdlWindow::Open(options, app.log(), error);
     if (!window) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kNoDisplayExitCode;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/desktop/desktop_window.h"
+#include "engine/sdl/sdl_window.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ public:
 
     // Installs the desktop platform backend for the window's lifetime in this loop; draw fills
     // the frame (the loop presents it).
-    DesktopLoop(App& app, DesktopWindow& window, const DesktopOptions& options, DrawFn draw);
+    DesktopLoop(App& app, SdlWindow& window, const WindowOptions& options, DrawFn draw);
     ~DesktopLoop();
     DesktopLoop(const DesktopLoop&) = delete;
     DesktopLoop& operator=(const DesktopLoop&) = delete;
@@ -65,7 +65,7 @@ private:
     bool End();
 
     App& app_;
-    DesktopWindow& window_;
+    SdlWindow& window_;
     Input& input_;
     Platform& platform_;
     DesktopNotifications* notifications_;  // owned by the app's notification service
@@ -87,6 +87,6 @@ private:
 
 // Opens the window and runs the loop until the game ends. Returns the process exit status:
 // 0, or kNoDisplayExitCode after one line on standard error saying why there is no window.
-int RunDesktop(App& app, const DesktopOptions& options, DesktopLoop::DrawFn draw);
+int RunDesktop(App& app, const WindowOptions& options, DesktopLoop::DrawFn draw);
 
 }  // namespace engine

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <libnotify/notify.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/app.h"
+#include "engine/desktop/libnotify_loader.h"
 
 namespace engine {
 
@@ -45,28 +46,45 @@ std::filesystem::path CacheDir(const std::string& appId) {
 // A notification on the desktop's list, kept so that it can be closed again and its actions
 // find their handlers.
 struct DesktopNotifications::Shown {
+    const Libnotify* notify = nullptr;
     NotifyNotification* handle = nullptr;
     std::vector<NotificationAction> actions;
     std::function<void()> bringToFront;
     ~Shown() {
-        if (handle) g_object_unref(handle);
+        if (handle) notify->objectUnref(handle);
     }
 };
 
 DesktopNotifications::DesktopNotifications(App& app, Options options)
     : app_(app), options_(std::move(options)) {
     if (!HasSessionBus()) {
+        // The timer stays: what an earlier run left with it is still cancelled at the start.
         WarnOnce("no D-Bus session: reminders cannot be shown on this desktop");
-        options_.timer.reset();
         return;
     }
-    available_ = notify_init(options_.appName.c_str());
-    if (!available_) WarnOnce("the desktop's notification service could not be reached");
+    // libnotify itself waits for the first reminder (Ready).
+    available_ = true;
+}
+
+bool DesktopNotifications::Ready() {
+    if (notify_ || !available_) return available_;
+    std::string error;
+    const Libnotify* notify = LoadLibnotify(error);
+    if (!notify) {
+        WarnOnce("reminders cannot be shown: " + error);
+        return available_ = false;
+    }
+    if (!notify->init(options_.appName.c_str())) {
+        WarnOnce("the desktop's notification service could not be reached");
+        return available_ = false;
+    }
+    notify_ = notify;
+    return true;
 }
 
 DesktopNotifications::~DesktopNotifications() {
     // The game ends: what is still to come is left with the desktop's own scheduler.
-    if (options_.timer && !pending_.empty()) {
+    if (options_.timer && options_.timer->canSchedule() && !pending_.empty()) {
         options_.timer->SetIconPath(IconFile());
         const auto now = std::chrono::steady_clock::now();
         for (const Pending& p : pending_) {
@@ -81,13 +99,14 @@ DesktopNotifications::~DesktopNotifications() {
         }
     }
     shown_.clear();
-    if (available_) notify_uninit();
+    if (notify_) notify_->uninit();
 }
 
 DesktopNotifications::Options DesktopNotifications::Detect(std::string appName, std::string appId,
                                                            std::string iconPath) {
     Options options;
     options.timer = UserTimer::Detect(appId + "-reminder", appName, {});
+    if (options.timer) options.timer->SetShownDir(CacheDir(appId));
     options.appName = std::move(appName);
     options.appId = std::move(appId);
     options.iconPath = std::move(iconPath);
@@ -107,7 +126,7 @@ void DesktopNotifications::ScheduleRepeating(const LocalNotification& notificati
 void DesktopNotifications::Add(const LocalNotification& notification, std::int64_t delayMs,
                                std::int64_t intervalMs) {
     Cancel(notification.id);
-    if (!available_) return;
+    if (!Ready()) return;
     pending_.push_back({notification,
                         std::chrono::steady_clock::now() +
                             std::chrono::milliseconds(std::max<std::int64_t>(delayMs, 0)),
@@ -121,8 +140,28 @@ void DesktopNotifications::Cancel(std::int32_t id) {
 
 void DesktopNotifications::ClearAll() {
     for (auto& [id, shown] : shown_)
-        if (shown->handle) notify_notification_close(shown->handle, nullptr);
+        if (shown->handle) notify_->close(shown->handle, nullptr);
     shown_.clear();
+    // What an earlier run showed, or its timer after it ended, is still on the desktop's list;
+    // each left the id the desktop gave it in a file.
+    if (!available_ || !options_.timer || options_.timer->config().shownDir.empty()) return;
+    const std::string prefix = options_.timer->config().unitPrefix + "-";
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(options_.timer->config().shownDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || entry.path().extension() != ".shown") continue;
+        std::ifstream in(entry.path());
+        long serverId = 0;
+        // libnotify is loaded here only when there is something to close.
+        if (in >> serverId && serverId > 0 && serverId <= G_MAXINT32 && Ready()) {
+            NotifyNotification* left = notify_->notificationNew("", nullptr, nullptr);
+            notify_->objectSet(left, "id", static_cast<gint>(serverId), nullptr);
+            notify_->close(left, nullptr);
+            notify_->objectUnref(left);
+        }
+        std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 std::optional<double> DesktopNotifications::SecondsToNextDue() const {
@@ -153,20 +192,21 @@ void DesktopNotifications::Poll() {
     for (const LocalNotification& n : due) Show(n);
     // libnotify reports taps on actions through GLib's main loop, which only turns here.
     if (!shown_.empty())
-        while (g_main_context_iteration(nullptr, FALSE)) {
+        while (notify_->mainContextIteration(nullptr, FALSE)) {
         }
 }
 
 void DesktopNotifications::Show(const LocalNotification& notification) {
     const std::string icon = IconFile();
     auto shown = std::make_unique<Shown>();
-    shown->handle =
-        notify_notification_new(notification.title.c_str(), notification.message.c_str(),
-                                icon.empty() ? nullptr : icon.c_str());
+    shown->notify = notify_;
+    shown->handle = notify_->notificationNew(notification.title.c_str(),
+                                             notification.message.c_str(),
+                                             icon.empty() ? nullptr : icon.c_str());
     shown->actions = notification.actions;
     shown->bringToFront = options_.bringToFront;
     for (const NotificationAction& action : shown->actions) {
-        notify_notification_add_action(
+        notify_->addAction(
             shown->handle, action.identifier.c_str(), action.title.c_str(),
             [](NotifyNotification*, char* identifier, gpointer data) {
                 auto* self = static_cast<Shown*>(data);
@@ -179,11 +219,19 @@ void DesktopNotifications::Show(const LocalNotification& notification) {
             shown.get(), nullptr);
     }
     GError* error = nullptr;
-    if (!notify_notification_show(shown->handle, &error)) {
+    if (!notify_->show(shown->handle, &error)) {
         WarnOnce(std::string("a reminder could not be shown: ") +
                  (error ? error->message : "the notification service did not answer"));
-        if (error) g_error_free(error);
+        if (error) notify_->errorFree(error);
         return;
+    }
+    // Kept where the next start looks, in case the game ends with it still on the list.
+    if (options_.timer && !options_.timer->ShownIdFile(notification.id).empty()) {
+        gint serverId = 0;
+        notify_->objectGet(shown->handle, "id", &serverId, nullptr);
+        std::error_code ec;
+        std::filesystem::create_directories(options_.timer->config().shownDir, ec);
+        std::ofstream(options_.timer->ShownIdFile(notification.id)) << serverId << "\n";
     }
     shown_[notification.id] = std::move(shown);
 }

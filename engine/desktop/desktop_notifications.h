@@ -14,6 +14,7 @@
 namespace engine {
 
 class App;
+struct Libnotify;
 
 // Local notifications on a Linux desktop. While the game runs (also minimised) a notification
 // is shown through libnotify when it is due; Poll, called by the frame loop also while the
@@ -22,7 +23,8 @@ class App;
 // one, so that it is shown all the same; cancelling it removes the timer again, also one left
 // by an earlier run.
 //
-// Without a D-Bus session nothing can be shown: the game says so once in the log and plays on.
+// Without a D-Bus session (or without libnotify, which is loaded at the first reminder) nothing
+// can be shown: the game says so once in the log and plays on.
 class DesktopNotifications : public NotificationBackend {
 public:
     struct Options {
@@ -66,12 +68,15 @@ private:
     struct Shown;
     void Add(const LocalNotification& notification, std::int64_t delayMs, std::int64_t intervalMs);
     void Show(const LocalNotification& notification);
+    // libnotify loaded and initialised, at the first reminder; false when it cannot be.
+    bool Ready();
     void WarnOnce(const std::string& text);
     std::string IconFile();
 
     App& app_;
     Options options_;
-    bool available_ = false;
+    bool available_ = false;  // a session bus, and libnotify where it was asked for
+    const Libnotify* notify_ = nullptr;
     bool warned_ = false;
     std::optional<std::string> iconFile_;
     std::vector<Pending> pending_;

@@ -1,10 +1,15 @@
 #include "engine/desktop/desktop_services.h"
 
+#include <cstdint>
+
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
-#include "engine/desktop/sdl_audio.h"
-#include "engine/desktop/sdl_fonts.h"
-#include "engine/desktop/sdl_images.h"
+#include "engine/desktop/desktop_mixer.h"
+#include "engine/desktop/fontconfig_fonts.h"
+#include "engine/sdl/freed_memory.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_fonts.h"
+#include "engine/sdl/sdl_images.h"
 
 namespace engine {
 
@@ -13,7 +18,15 @@ void UseDesktopServices(App& app) {
     assets.SetImageDecoder(std::make_unique<SdlImageDecoder>());
     assets.SetDeviceFonts(std::make_unique<FontconfigFonts>());
     app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
-    app.Service<Audio>().SetOutput(MakeSdlAudioOutput());
+    app.Service<Audio>().SetOutput(MakeSdlAudioOutput(DesktopMixer));
+    KeepBigBlocksApart();
+    // A scene load frees the whole tree of the scene before: hand what the allocator keeps of
+    // it back at the end of that frame. The first scene replaces nothing.
+    app.AddSystem(Phase::EndOfFrame, [&app, seen = std::uint64_t{1}]() mutable {
+        if (app.sceneLoads() <= seen) return;
+        seen = app.sceneLoads();
+        ReturnFreedMemory();
+    });
 }
 
 }  // namespace engine

@@ -145,14 +145,13 @@ std::optional<UserTimer> UserTimer::Detect(std::string unitPrefix, std::string a
                                            std::string iconPath) {
     // A running systemd user instance keeps its private socket in the runtime folder.
     const std::string runtime = Getenv("XDG_RUNTIME_DIR");
-    if (runtime.empty() || runtime[0] != '/') return std::nullopt;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(runtime) / "systemd" / "private", ec))
-        return std::nullopt;
+    const bool running =
+        !runtime.empty() && runtime[0] == '/' &&
+        std::filesystem::exists(std::filesystem::path(runtime) / "systemd" / "private", ec);
     Config config;
-    config.systemctl = FindProgram("systemctl");
+    if (running) config.systemctl = FindProgram("systemctl");
     config.notifySend = FindProgram("notify-send");
-    if (config.systemctl.empty() || config.notifySend.empty()) return std::nullopt;
     // Relative XDG folders are to be ignored.
     std::filesystem::path configHome = Getenv("XDG_CONFIG_HOME");
     if (configHome.empty() || !configHome.is_absolute()) {
@@ -180,10 +179,21 @@ std::string UserTimer::UnitHeader() const {
            UnitValue(config_.appName) + " reminder\n\n";
 }
 
-std::optional<std::string> UserTimer::ServiceUnit(const std::string& title,
+std::filesystem::path UserTimer::ShownIdFile(std::int32_t id) const {
+    if (config_.shownDir.empty()) return {};
+    return config_.shownDir / UnitName(id, ".shown");
+}
+
+std::optional<std::string> UserTimer::ServiceUnit(std::int32_t id, const std::string& title,
                                                   const std::string& message) const {
     std::vector<std::string> argv{config_.notifySend, "--app-name=" + config_.appName};
     if (!config_.iconPath.empty()) argv.push_back("--icon=" + config_.iconPath);
+    // notify-send prints the id the desktop gave the notification (libnotify 0.8 and later);
+    // systemd writes it to the file the next start reads to take the reminder off the list. A
+    // path a unit line cannot carry keeps no id.
+    const std::string shown = ShownIdFile(id).string();
+    const bool keepsId = !shown.empty() && SystemdQuote(shown).has_value();
+    if (keepsId) argv.push_back("--print-id");
     // After "--" a title that starts with a dash is still a title.
     argv.insert(argv.end(), {"--", title, message});
     std::string exec;
@@ -196,7 +206,7 @@ std::optional<std::string> UserTimer::ServiceUnit(const std::string& title,
            "[Service]\n"
            "Type=oneshot\n"
            "ExecStart=" +
-           exec + "\n";
+           exec + "\n" + (keepsId ? "StandardOutput=truncate:" + UnitValue(shown) + "\n" : "");
 }
 
 std::string UserTimer::TimerUnit(std::chrono::system_clock::time_point due) const {
@@ -215,7 +225,12 @@ std::string UserTimer::TimerUnit(std::chrono::system_clock::time_point due) cons
 
 bool UserTimer::Schedule(std::int32_t id, const std::string& title, const std::string& message,
                          std::chrono::system_clock::time_point due, std::string& error) {
-    const auto service = ServiceUnit(title, message);
+    if (!canSchedule()) {
+        error = config_.systemctl.empty() ? "no systemd user instance to leave it with"
+                                          : "notify-send is not installed";
+        return false;
+    }
+    const auto service = ServiceUnit(id, title, message);
     if (!service) {
         error = "the reminder's text holds a control character";
         return false;
@@ -226,6 +241,7 @@ bool UserTimer::Schedule(std::int32_t id, const std::string& title, const std::s
         error = "could not make " + config_.unitDir.string() + ": " + ec.message();
         return false;
     }
+    if (!config_.shownDir.empty()) std::filesystem::create_directories(config_.shownDir, ec);
     if (!WriteAtomically(config_.unitDir / UnitName(id, ".service"), *service, error) ||
         !WriteAtomically(config_.unitDir / UnitName(id, ".timer"), TimerUnit(due), error))
         return false;
@@ -241,12 +257,22 @@ bool UserTimer::Schedule(std::int32_t id, const std::string& title, const std::s
 void UserTimer::Cancel(std::int32_t id) {
     const auto timer = config_.unitDir / UnitName(id, ".timer");
     const auto service = config_.unitDir / UnitName(id, ".service");
+    // Where `enable` linked the timer in.
+    const auto wanted = config_.unitDir / "timers.target.wants" / UnitName(id, ".timer");
     std::error_code ec;
-    if (!std::filesystem::exists(timer, ec) && !std::filesystem::exists(service, ec)) return;
-    config_.run({config_.systemctl, "--user", "disable", "--now", UnitName(id, ".timer")});
+    const bool linked = std::filesystem::is_symlink(std::filesystem::symlink_status(wanted, ec));
+    if (!std::filesystem::exists(timer, ec) && !std::filesystem::exists(service, ec) && !linked)
+        return;
+    const bool reachable = !config_.systemctl.empty();
+    if (reachable)
+        config_.run({config_.systemctl, "--user", "disable", "--now", UnitName(id, ".timer")});
+    // Without a user instance to ask (or when it did not answer) the files go all the same, so
+    // that the timer cannot fire at the next login.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(wanted, ec)))
+        std::filesystem::remove(wanted, ec);
     std::filesystem::remove(timer, ec);
     std::filesystem::remove(service, ec);
-    config_.run({config_.systemctl, "--user", "daemon-reload"});
+    if (reachable) config_.run({config_.systemctl, "--user", "daemon-reload"});
 }
 
 }  // namespace engine

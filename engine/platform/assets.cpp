@@ -116,9 +116,15 @@ std::optional<std::filesystem::path> Assets::Resolve(const std::string& path) co
 std::optional<std::vector<std::uint8_t>> Assets::LoadBytes(const std::string& path) const {
     auto file = Resolve(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    // One read of the whole file: the font alone is most of a megabyte, read at start-up.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> Assets::LoadText(const std::string& path) const {
@@ -193,7 +199,10 @@ std::optional<Pixels> Assets::Decode(const std::string& path, int width, int hei
 }
 
 const Assets::AlphaMask& Assets::MaskOf(const SpriteData& sprite) {
-    if (auto it = masks_.find(sprite.path); it != masks_.end()) return it->second;
+    if (auto it = masks_.find(sprite.path); it != masks_.end()) {
+        maskAges_.splice(maskAges_.begin(), maskAges_, it->second.age);
+        return it->second;
+    }
     AlphaMask mask;
     int width = 0;
     int height = 0;
@@ -213,7 +222,26 @@ const Assets::AlphaMask& Assets::MaskOf(const SpriteData& sprite) {
             for (std::size_t i = 0; i < count; ++i) mask.alpha[i] = pixels->rgba[i * 4 + 3];
         }
     }
-    return masks_.emplace(sprite.path, std::move(mask)).first->second;
+    maskAges_.push_front(sprite.path);
+    mask.age = maskAges_.begin();
+    maskBytes_ += mask.alpha.size();
+    const AlphaMask& made = masks_.emplace(sprite.path, std::move(mask)).first->second;
+    DropMasks(sprite.path);
+    return made;
+}
+
+void Assets::SetMaskBudget(std::size_t bytes) {
+    maskBudget_ = bytes;
+    DropMasks(maskAges_.empty() ? std::string() : maskAges_.front());
+}
+
+void Assets::DropMasks(const std::string& keep) {
+    while (maskBytes_ > maskBudget_ && !maskAges_.empty() && maskAges_.back() != keep) {
+        auto it = masks_.find(maskAges_.back());
+        maskBytes_ -= it->second.alpha.size();
+        masks_.erase(it);
+        maskAges_.pop_back();
+    }
 }
 
 float Assets::AlphaAt(const Sprite& sprite, Vec2 normalised) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,8 +75,13 @@ public:
 
     // Alpha (0..1) of the sprite at a point given as a fraction of its width and height from
     // its top left; 0 outside. Read from the sprite's own pixels, rasterised once at a modest
-    // size and kept, so hit tests stay cheap.
+    // size (at most 256 x 256, one byte a pixel) and kept, so hit tests stay cheap. The kept
+    // masks stay within a budget, the least recently hit-tested dropped first.
     float AlphaAt(const Sprite& sprite, Vec2 normalised);
+    static constexpr std::size_t kDefaultMaskBudget = std::size_t{2} << 20;  // 32 full masks
+    void SetMaskBudget(std::size_t bytes);
+    std::size_t maskBytes() const { return maskBytes_; }
+    std::size_t maskCount() const { return masks_.size(); }
 
     // The bytes of a picture file, the placeholder's own included.
     std::optional<std::vector<std::uint8_t>> PictureBytes(const std::string& path) const;
@@ -92,8 +98,11 @@ private:
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> alpha;
+        std::list<std::string>::iterator age;
     };
     const AlphaMask& MaskOf(const SpriteData& sprite);
+    // Drops the least recently used masks but `keep` while over the budget.
+    void DropMasks(const std::string& keep);
 
     App& app_;
     std::unique_ptr<ImageDecoder> decoder_;
@@ -102,6 +111,9 @@ private:
     std::unordered_map<std::string, Sprite> sprites_;
     std::unordered_set<std::string> missing_;
     std::unordered_map<std::string, AlphaMask> masks_;
+    std::list<std::string> maskAges_;  // most recently used first
+    std::size_t maskBytes_ = 0;
+    std::size_t maskBudget_ = kDefaultMaskBudget;
 };
 
 // The asset path placeholders draw from; no file of the game has it.

@@ -29,6 +29,12 @@ void Input::BeginFrame() {
     std::erase_if(pendingTouches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (auto& t : pendingTouches_) t.phase = TouchPhase::Stationary;
 
+    // A key that went down and up between two frames is held in this one, as a quick click
+    // is, and up in the next.
+    heldKeys_ = pendingHeldKeys_;
+    for (Key k : pendingKeys_)
+        if (std::find(heldKeys_.begin(), heldKeys_.end(), k) == heldKeys_.end())
+            heldKeys_.push_back(k);
     keys_ = std::move(pendingKeys_);
     if (!keys_.empty()) keysPressed_.Raise();
     pendingKeys_.clear();
@@ -40,7 +46,13 @@ void Input::BeginFrame() {
 
 void Input::OnKey(Key key) {
     pendingKeys_.push_back(key);
+    if (std::find(pendingHeldKeys_.begin(), pendingHeldKeys_.end(), key) == pendingHeldKeys_.end())
+        pendingHeldKeys_.push_back(key);
     pendingStrokes_.push_back({std::string(), key});
+}
+
+void Input::OnKeyUp(Key key) {
+    std::erase(pendingHeldKeys_, key);
 }
 
 void Input::OnText(const std::string& text) {
@@ -85,6 +97,15 @@ void Input::OnFinger(int fingerId, Vec2 position, bool down, bool up) {
 
 bool Input::GetKeyDown(Key key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+bool Input::GetKey(Key key) const {
+    return std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end();
+}
+
+void Input::UseKey(Key key) {
+    std::erase(keys_, key);
+    std::erase_if(strokes_, [key](const Keystroke& s) { return s.key == key; });
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ enum class Key {
     BackTab,
     Space,
     Up,
-    Down
+    Down,
+    PageUp,
+    PageDown
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
@@ -61,6 +63,11 @@ public:
     const Touch& GetTouch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
 
     bool GetKeyDown(Key key) const;
+    // Held down in this frame (it went down in this frame or before and has not come up).
+    bool GetKey(Key key) const;
+    // Takes a key of this frame away from those that read it later in the frame: the screen in
+    // front answers the back key, and what lies behind it no longer sees it.
+    void UseKey(Key key);
     // Text typed this frame, UTF-8.
     const std::string& textInput() const { return text_; }
     // This frame's typed text and keys in the order they came.
@@ -74,6 +81,7 @@ public:
     void OnWheel(float dy) { pendingWheel_ += dy; }
     void OnFinger(int fingerId, Vec2 position, bool down, bool up);
     void OnKey(Key key);
+    void OnKeyUp(Key key);
     void OnText(const std::string& text);
 
     // An input field asks for typed text while it is being edited: on a phone that brings up
@@ -91,6 +99,8 @@ private:
     float wheel_ = 0.0f, pendingWheel_ = 0.0f;
     std::vector<Touch> touches_, pendingTouches_;
     std::vector<Key> keys_, pendingKeys_;
+    // Held keys; one lifted before its frame came is still held in that frame.
+    std::vector<Key> heldKeys_, pendingHeldKeys_;
     std::string text_, pendingText_;
     std::vector<Keystroke> strokes_, pendingStrokes_;
     bool textInputActive_ = false;

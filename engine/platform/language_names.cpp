@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -28,7 +29,36 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 58> kLanguag
     {"vi", "Vietnamese"}, {"zh", "Chinese"},
 }};
 
+// Whether a locale names a language: not empty, not "C" or "POSIX" with or without a codeset
+// or modifier ("C.UTF-8").
+bool NamesLanguage(std::string_view locale) {
+    const std::string_view base = locale.substr(0, locale.find_first_of(".@"));
+    return !base.empty() && base != "C" && base != "POSIX";
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 }  // namespace
+
+LocaleVariables ReadLocaleVariables() {
+    return {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"), Variable("LANGUAGE")};
+}
+
+std::string LanguageNameForSession(const LocaleVariables& variables) {
+    for (const std::string* locale : {&variables.lcAll, &variables.lcMessages, &variables.lang})
+        if (NamesLanguage(*locale)) return LanguageNameForLocale(*locale);
+    std::string_view list = variables.language;
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view entry = list.substr(0, colon);
+        if (NamesLanguage(entry)) return LanguageNameForLocale(entry);
+        list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+    }
+    return "English";
+}
 
 std::string LanguageNameForLocale(std::string_view locale) {
     std::string code;

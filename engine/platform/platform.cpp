@@ -13,8 +13,10 @@ namespace engine {
 RecordingBackend::RecordingBackend(App& app, ScreenInfo screen, std::string language)
     : app_(app), screen_(screen), language_(std::move(language)) {}
 
-void RecordingBackend::OpenUrl(const std::string& url) {
+bool RecordingBackend::OpenUrl(const std::string& url) {
     app_.events().Add("url: " + url);
+    if (!urlOpened_) app_.log().Warning("could not open " + url);
+    return urlOpened_;
 }
 
 void RecordingBackend::SetClipboardText(const std::string& text) {
@@ -65,16 +67,13 @@ PickedFile ReadFileInFolder(const std::filesystem::path& folder, const std::stri
         return picked;
     }
     // A file kept elsewhere through a link is read where it is, as a save is.
-    switch (save_file::Read(save_file::ThroughLink(path), picked.content, picked.error)) {
+    switch (save_file::Read(save_file::ThroughLink(path), picked.content, picked.error, maxBytes)) {
         case save_file::ReadResult::Read:
-            // It may have grown since it was measured.
-            if (picked.content.size() > maxBytes) {
-                picked.content.clear();
-                picked.status = PickedFile::Status::Refused;
-                picked.error = "larger than " + std::to_string(maxBytes) + " bytes";
-            } else {
-                picked.status = PickedFile::Status::Read;
-            }
+            picked.status = PickedFile::Status::Read;
+            break;
+        case save_file::ReadResult::NotAFile:
+            // It may have grown, or been swapped, since it was measured.
+            picked.status = PickedFile::Status::Refused;
             break;
         case save_file::ReadResult::Absent:
             picked.status = PickedFile::Status::Missing;
@@ -129,8 +128,7 @@ bool Platform::OpenUrl(const std::string& url) {
                            "and market links are opened");
         return false;
     }
-    backend_->OpenUrl(url);
-    return true;
+    return backend_->OpenUrl(url);
 }
 
 ShareResult Platform::Share(const std::string& subject, const std::string& text) {

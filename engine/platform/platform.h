@@ -75,8 +75,12 @@ public:
     // The device's language as an English language name ("German", "French", ...).
     virtual std::string DeviceLanguage() const = 0;
     virtual void SetOrientation(Orientation orientation) = 0;
-    // Called only with a URL whose scheme the game allows.
-    virtual void OpenUrl(const std::string& url) = 0;
+    // Called only with a URL whose scheme the game allows. True when the device's link
+    // opener took it; false, with a warning in the log, when nothing could open it.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Whether the device has an app for store links (market://...), as a phone has; a desktop
+    // or a browser has none.
+    virtual bool OpensStoreLinks() const { return false; }
     virtual void SetClipboardText(const std::string& text) = 0;
     // Offers the text to the apps that can send it on; may throw when the device's share
     // service fails.
@@ -111,12 +115,17 @@ public:
     ScreenInfo Screen() const override { return screen_; }
     std::string DeviceLanguage() const override { return language_; }
     void SetOrientation(Orientation) override {}
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
+    bool OpensStoreLinks() const override { return opensStoreLinks_; }
     void SetClipboardText(const std::string& text) override;
     ShareResult Share(const std::string& subject, const std::string& text) override;
     void MoveToBackground() override;
     void Quit() override;
 
+    // A device whose link opener fails answers false, after logging the request.
+    void SetUrlOpened(bool opened) { urlOpened_ = opened; }
+    // Like a phone it opens store links, unless told it is a device without a store app.
+    void SetOpensStoreLinks(bool opens) { opensStoreLinks_ = opens; }
     // A device without a share service answers Failed, after logging the request.
     void SetShareResult(ShareResult result) { shareResult_ = result; }
     std::optional<bool> SystemReducedMotion() const override { return reducedMotion_; }
@@ -127,6 +136,8 @@ private:
     ScreenInfo screen_;
     std::string language_;
     ShareResult shareResult_ = ShareResult::GameSheet;
+    bool urlOpened_ = true;
+    bool opensStoreLinks_ = true;
     std::optional<bool> reducedMotion_;
 };
 
@@ -153,8 +164,9 @@ public:
     void SetOrientation(Orientation orientation);
 
     // Opens the link with the device's handler. A link of another scheme than https, http,
-    // mailto or market is refused with a warning in the log. Returns whether it was passed on.
+    // mailto or market is refused with a warning in the log. Returns whether it was opened.
     bool OpenUrl(const std::string& url);
+    bool opensStoreLinks() const { return backend_->OpensStoreLinks(); }
     void SetClipboardText(const std::string& text) { backend_->SetClipboardText(text); }
     // Asks the device to share the text; a failure of its service is logged as a warning and
     // answered Failed.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,7 +39,9 @@ public:
 // The game's fonts, an App service: DejaVu Sans (regular and bold) from the asset folders
 // ("fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf") or else from the device's own fonts
 // as Assets finds them, unless a file is set; each opened once per pixel size by the
-// platform's font backend.
+// platform's font backend. Open faces stay within a memory budget (as FaceBytes estimates
+// them), the least recently used closed first, so sizes the game no longer shows do not
+// stay open; the face just asked for is never the one closed.
 class Fonts {
 public:
     explicit Fonts(App& app);
@@ -53,15 +57,35 @@ public:
     // The file in use, if any could be found.
     const std::optional<std::string>& FontFile(FontStyle style);
     // The font at a pixel size (its em height), or nullptr when there is no font file or no
-    // way to open it.
+    // way to open it. The face is good until the next call (which may close it to make room).
     FontFace* Get(int pixelSize, FontStyle style);
 
+    // What an open face costs, by its size: measured with SDL_ttf and DejaVu Sans, about
+    // 200 KiB for the face and its shaping tables, and its cached glyphs grow with the square
+    // of the pixel size (about 0.8 MiB at 120 pixels once a label's worth of letters is drawn).
+    static std::size_t FaceBytes(int pixelSize);
+    // Room for every size the game's screens use at once on a tall phone (about 14 faces).
+    static constexpr std::size_t kDefaultFaceBudget = std::size_t{8} << 20;
+    void SetFaceBudget(std::size_t bytes);
+    std::size_t openBytes() const { return openBytes_; }
+    std::size_t openCount() const { return open_.size(); }
+
 private:
+    using Key = std::pair<int, FontStyle>;
+    struct OpenFace {
+        std::unique_ptr<FontFace> face;  // null: it could not be opened (asked once)
+        std::list<Key>::iterator age;
+    };
+    void CloseOldest(const Key& keep);
+
     App& app_;
     std::unique_ptr<FontBackend> backend_;
     bool warnedNoBackend_ = false;
     std::map<FontStyle, std::optional<std::string>> files_;
-    std::map<std::pair<int, FontStyle>, std::unique_ptr<FontFace>> open_;
+    std::map<Key, OpenFace> open_;
+    std::list<Key> ages_;  // most recently asked for first
+    std::size_t openBytes_ = 0;
+    std::size_t budget_ = kDefaultFaceBudget;
 };
 
 }  // namespace engine

@@ -11,11 +11,6 @@ namespace engine {
 
 namespace {
 
-// Enough for every label of a few screens; older layouts are made again when needed.
-constexpr std::size_t kCachedLayouts = 512;
-// Of those, layouts that no label holds any longer (a countdown's past seconds).
-constexpr std::size_t kOrphansKept = 32;
-
 // What one block may ask of a renderer. Textures wider or taller than this fail on many GPUs
 // and overflow the software renderer's scaling, so a line never grows wider (an over-long
 // word breaks where it must) and lines past this height are left out. A label's text is
@@ -179,6 +174,21 @@ std::size_t TextEngine::KeyHash::operator()(const TextRequest& r) const {
     return h;
 }
 
+std::size_t TextEngine::BlockBytes(const TextRequest& request, const TextBlock& block) {
+    // The request is kept twice (the index and the age list), each with its text.
+    std::size_t bytes = sizeof(TextBlock) + sizeof(Entry) + 2 * sizeof(TextRequest) +
+                        2 * request.text.capacity() + block.lines.capacity() * sizeof(TextLine) +
+                        block.runs.capacity() * sizeof(TextRun);
+    for (const TextRun& run : block.runs) bytes += run.text.capacity();
+    return bytes;
+}
+
+void TextEngine::SetCacheBudget(std::size_t all, std::size_t orphans) {
+    budget_ = all;
+    orphanBudget_ = orphans;
+    if (!ages_.empty()) Trim(ages_.front());
+}
+
 std::shared_ptr<const TextBlock> TextEngine::Layout(const TextRequest& request) {
     if (auto it = cache_.find(request); it != cache_.end()) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
@@ -186,27 +196,33 @@ std::shared_ptr<const TextBlock> TextEngine::Layout(const TextRequest& request) 
     }
     std::shared_ptr<const TextBlock> block = Make(request);
     ages_.push_front(request);
-    cache_.emplace(request, Entry{block, ages_.begin()});
-    if (cache_.size() > kCachedLayouts) {
-        cache_.erase(ages_.back());
-        ages_.pop_back();
-    }
-    DropOrphans();
+    const std::size_t bytes = BlockBytes(request, *block);
+    cache_.emplace(request, Entry{block, ages_.begin(), bytes});
+    bytes_ += bytes;
+    Trim(request);
     return block;
 }
 
-void TextEngine::DropOrphans() {
+void TextEngine::Trim(const TextRequest& keep) {
     // A label keeps its own layout; one that no label holds any more is only worth keeping
     // while it is recent (a text that may come back, a label that toggles).
     std::size_t orphans = 0;
     for (auto age = ages_.begin(); age != ages_.end();) {
         auto it = cache_.find(*age);
-        if (it->second.block.use_count() > 1 || ++orphans <= kOrphansKept) {
+        const bool held = it->second.block.use_count() > 1;
+        if (held || *age == keep || (orphans += it->second.bytes) <= orphanBudget_) {
             ++age;
             continue;
         }
+        bytes_ -= it->second.bytes;
         cache_.erase(it);
         age = ages_.erase(age);
+    }
+    while (bytes_ > budget_ && ages_.size() > 1 && ages_.back() != keep) {
+        auto it = cache_.find(ages_.back());
+        bytes_ -= it->second.bytes;
+        cache_.erase(it);
+        ages_.pop_back();
     }
 }
 

@@ -72,7 +72,9 @@ public:
                           Vec2 pivot, const Color& color) = 0;
 };
 
-// Lays out text with the game's fonts and keeps recent layouts, an App service. Words are
+// Lays out text with the game's fonts and keeps recent layouts, an App service: those a label
+// still holds, and of those no label holds (a countdown's past seconds, a label that toggles)
+// the most recent few, both within budgets of memory (as BlockBytes estimates it). Words are
 // not split: a line breaks at spaces, at "\n", or after a word wider than the wrap width.
 // Runs of different sizes on one line share one baseline. No block asks for a texture the
 // renderers cannot make: a word wider than 8192 pixels breaks between characters, lines
@@ -86,6 +88,17 @@ public:
     std::shared_ptr<const TextBlock> Layout(const TextRequest& request);
     Fonts& fonts() { return fonts_; }
 
+    // Every label of a few screens (a layout is a few hundred bytes; the longest, 4 KiB of
+    // text, about 20 KiB).
+    static constexpr std::size_t kDefaultCacheBudget = std::size_t{1} << 20;
+    // Of those, what layouts no label holds may take.
+    static constexpr std::size_t kDefaultOrphanBudget = std::size_t{64} << 10;
+    void SetCacheBudget(std::size_t all, std::size_t orphans);
+    std::size_t cachedBytes() const { return bytes_; }
+    std::size_t cachedCount() const { return cache_.size(); }
+    // What a cached layout takes: the block, its runs' text and its request's text.
+    static std::size_t BlockBytes(const TextRequest& request, const TextBlock& block);
+
 private:
     struct KeyHash {
         std::size_t operator()(const TextRequest& r) const;
@@ -93,14 +106,20 @@ private:
     struct Entry {
         std::shared_ptr<const TextBlock> block;
         std::list<TextRequest>::iterator age;
+        std::size_t bytes = 0;
     };
     std::shared_ptr<TextBlock> Make(const TextRequest& request);
-    void DropOrphans();
+    // Drops layouts, least recently used first, never `keep`: those no label holds past the
+    // orphans' budget, then any past the whole budget (a label keeps its own).
+    void Trim(const TextRequest& keep);
 
     Fonts& fonts_;
     std::uint64_t nextId_ = 1;
     std::list<TextRequest> ages_;  // most recently used first
     std::unordered_map<TextRequest, Entry, KeyHash> cache_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = kDefaultCacheBudget;
+    std::size_t orphanBudget_ = kDefaultOrphanBudget;
 };
 
 // A stretch of text in one style, after rich-text tags are read.

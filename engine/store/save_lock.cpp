@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,7 +39,20 @@ std::unique_ptr<SaveFolderLock> SaveFolderLock::Acquire(const std::filesystem::p
         return nullptr;
     }
     outcome = Outcome::Held;
-    return std::unique_ptr<SaveFolderLock>(new SaveFolderLock(fd));
+    return std::unique_ptr<SaveFolderLock>(new SaveFolderLock(fd, file));
+}
+
+std::optional<std::string> SaveFolderLock::Lost() const {
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(fd_, &held) != 0) return "cannot look at the lock " + file_.string();
+    if (::stat(file_.c_str(), &there) != 0) {
+        if (errno == ENOENT) return file_.string() + " was removed while the game ran";
+        return "cannot look at " + file_.string() + ": " + std::strerror(errno);
+    }
+    if (held.st_dev != there.st_dev || held.st_ino != there.st_ino)
+        return file_.string() + " was replaced while the game ran";
+    return std::nullopt;
 }
 
 SaveFolderLock::~SaveFolderLock() {

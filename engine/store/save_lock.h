@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -22,9 +23,15 @@ public:
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
 
+    // Whether the lock still guards the folder: the file locked is still the one at
+    // "save.lock". When that was removed or replaced, a second game can lock the new one and
+    // play on the same save; the reason says which. Cheap enough for every write.
+    std::optional<std::string> Lost() const;
+
 private:
-    explicit SaveFolderLock(int fd) : fd_(fd) {}
+    SaveFolderLock(int fd, std::filesystem::path file) : fd_(fd), file_(std::move(file)) {}
     int fd_;
+    std::filesystem::path file_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +25,20 @@ bool Same(const std::string& held, std::string_view value) {
 
 }  // namespace
 
+SaveTrouble TroubleOfWriteError(int cause) {
+    switch (cause) {
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return SaveTrouble::Unwritable;
+        case ENOSPC:
+        case EDQUOT:
+            return SaveTrouble::Full;
+        default:
+            return SaveTrouble::Failed;
+    }
+}
+
 Store::Store(WarningHandler on_warning) : on_warning_(std::move(on_warning)) {}
 
 void Store::SetWarningHandler(WarningHandler on_warning) {
@@ -32,6 +47,20 @@ void Store::SetWarningHandler(WarningHandler on_warning) {
 
 void Store::SetChangeHandler(std::function<void()> on_change) {
     on_change_ = std::move(on_change);
+}
+
+void Store::SetTroubleHandler(std::function<void()> on_trouble) {
+    on_trouble_ = std::move(on_trouble);
+}
+
+void Store::SetWriteCheck(WriteCheck check) {
+    write_check_ = std::move(check);
+}
+
+void Store::SetTrouble(SaveTrouble trouble) {
+    if (trouble_ == trouble) return;
+    trouble_ = trouble;
+    if (on_trouble_) on_trouble_();
 }
 
 void Store::Changed() {
@@ -53,20 +82,29 @@ void Store::Open(std::filesystem::path file) {
     writable_ = true;
     last_attempt_.reset();
     last_failure_.clear();
+    SetTrouble(SaveTrouble::None);
 
     // A link to a save is followed for reading and writing alike; a link to anything else
     // fails to read below like any damaged file and is itself kept aside.
     real_ = save_file::ThroughLink(file_);
     std::string text;
     std::string error;
-    switch (save_file::Read(real_, text, error)) {
+    switch (save_file::Read(real_, text, error, kMaxSaveBytes)) {
         case save_file::ReadResult::Absent:
             return;
         case save_file::ReadResult::Read:
             if (DecodeSave(text, values_, error)) return;
             break;
-        case save_file::ReadResult::Failed:
+        case save_file::ReadResult::NotAFile:
             break;
+        case save_file::ReadResult::Failed:
+            // Nothing is known to be wrong with the file itself: it stays as it is, and so
+            // that nothing is written over it, this session plays without saving.
+            writable_ = false;
+            SetTrouble(SaveTrouble::Unreadable);
+            Warn("save file " + file_.string() + " could not be read (" + error +
+                 "); left as it is, playing without saving");
+            return;
     }
     std::string move_error;
     if (const auto aside = save_file::MoveAside(real_, move_error)) {
@@ -74,6 +112,7 @@ void Store::Open(std::filesystem::path file) {
              aside->filename().string() + ", starting with a fresh save");
     } else {
         writable_ = false;
+        SetTrouble(SaveTrouble::Unreadable);
         Warn("save file " + file_.string() + " could not be read (" + error +
              ") and could not be kept aside (" + move_error +
              "); starting with a fresh save that will not be saved");
@@ -149,13 +188,27 @@ bool Store::Flush() {
 }
 
 void Store::Write() {
-    const std::optional<std::string> error = save_file::WriteAtomically(real_, EncodeSave(values_));
+    if (write_check_) {
+        if (const auto lost = write_check_()) {
+            // Another game may be playing on this save now: whatever this one wrote would
+            // undo that game's progress.
+            writable_ = false;
+            SetTrouble(SaveTrouble::LockLost);
+            Warn("stopped saving: " + *lost);
+            return;
+        }
+    }
+    int cause = 0;
+    const std::optional<std::string> error =
+        save_file::WriteAtomically(real_, EncodeSave(values_), &cause);
     if (!error) {
         dirty_ = false;
         ++writes_;
         last_failure_.clear();
+        SetTrouble(SaveTrouble::None);
         return;
     }
+    SetTrouble(TroubleOfWriteError(cause));
     // A full disk fails the same way every second; say so once until it recovers.
     if (*error == last_failure_) return;
     last_failure_ = *error;

@@ -13,6 +13,19 @@
 
 namespace engine {
 
+// Why the save is not being written, as the player would be told.
+enum class SaveTrouble {
+    None,        // every change reaches the file
+    Unwritable,  // the folder or file refuses writes (read-only, no permission)
+    Full,        // no room left on the disk
+    LockLost,    // this game no longer holds its save folder: another may be using it
+    Unreadable,  // the save could not be read, so it is left alone and nothing is written
+    Failed,      // any other failure to write
+};
+
+// The trouble a failed write with the system's error number `cause` (errno) is.
+SaveTrouble TroubleOfWriteError(int cause);
+
 // The game's key-value save store. Reads and writes are in memory and visible at once; the file
 // follows behind: Tick writes it when something changed, at most about once a second, and
 // Flush writes it at once (on pause and quit); nothing is written on destruction, just as a
@@ -33,15 +46,18 @@ public:
     void SetWarningHandler(WarningHandler on_warning);
 
     // Replaces the values in memory with those of `file`; an absent file is a fresh, empty
-    // store. A file that cannot be read (damaged, or written by a newer version of the game) is
+    // store. A file that is no save (it was read and does not decode, it was written by a
+    // newer version of the game, it is larger than kMaxSaveBytes, or it is no regular file) is
     // renamed to "<file>.corrupt-<local time>[-N]", never overwriting an earlier one, and the
-    // store starts empty with a warning. Should even the rename fail, the file is left alone
-    // and nothing is saved this session. Changes not yet written to an earlier file are
-    // dropped. Until Open is called the store is in memory only.
+    // store starts empty with a warning. A file that cannot be read just now (no permission,
+    // an input error) is left as it is: the store starts empty and writes nothing this
+    // session (trouble Unreadable), so the save is there again once it can be read. Should
+    // even the rename fail, the file is left alone the same way. Changes not yet written to
+    // an earlier file are dropped. Until Open is called the store is in memory only.
     //
     // Only a regular file is read (a pipe or device there never blocks the start; it counts as
-    // unreadable). When `file` is a link to a regular file, the save is read from and written
-    // to that target, and the link stays; a link to anything else is unreadable.
+    // no save). When `file` is a link to a regular file, the save is read from and written
+    // to that target, and the link stays; a link to anything else is no save.
     void Open(std::filesystem::path file);
     const std::filesystem::path& file() const { return file_; }
 
@@ -77,6 +93,15 @@ public:
     // Called after every such change (null: nobody).
     void SetChangeHandler(std::function<void()> on_change);
 
+    // Why changes are not reaching the file now; None again after the next write that works.
+    SaveTrouble trouble() const { return trouble_; }
+    // Called whenever trouble() changes (null: nobody).
+    void SetTroubleHandler(std::function<void()> on_trouble);
+    // Asked before every write: a reason means this game may no longer write its save (it
+    // lost its hold on the folder), and the store then writes nothing more this session.
+    using WriteCheck = std::function<std::optional<std::string>()>;
+    void SetWriteCheck(WriteCheck check);
+
     // Replaces every value at once (a backup brought back), to be written at the next Tick.
     void ReplaceAll(StoreValues values);
 
@@ -91,12 +116,16 @@ private:
     void Write();
     void Warn(const std::string& text) const;
     void Changed();
+    void SetTrouble(SaveTrouble trouble);
 
     StoreValues values_;
     std::filesystem::path file_;
     std::filesystem::path real_;  // file_, or the file a link at file_ points to
     WarningHandler on_warning_;
     std::function<void()> on_change_;
+    std::function<void()> on_trouble_;
+    WriteCheck write_check_;
+    SaveTrouble trouble_ = SaveTrouble::None;
     bool dirty_ = false;
     bool writable_ = false;
     int writes_ = 0;
@@ -106,5 +135,7 @@ private:
 };
 
 inline constexpr const char* kSaveFileName = "save.json";
+// Far beyond any save a game writes; a larger file is no save and is not read into memory.
+inline constexpr std::uintmax_t kMaxSaveBytes = 16u << 20;
 
 }  // namespace engine

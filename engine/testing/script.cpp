@@ -116,6 +116,8 @@ double ToNumber(const std::string& text) {
     double value = 0;
     try {
         value = std::stod(text, &used);
+    } catch (const std::out_of_range&) {
+        throw ScriptError("number out of range: " + text);
     } catch (const std::exception&) {
         used = 0;
     }
@@ -132,7 +134,11 @@ std::pair<std::string, std::string> KeyAndValue(const std::vector<std::string>& 
 StoreValue ParseLiteral(const std::string& text) {
     if (Quoted(text)) return Unquote(text);
     if (auto whole = ParseWholeNumber(text)) return *whole;
-    return static_cast<float>(ToNumber(text));
+    const double number = ToNumber(text);
+    // Saved as a float: a finite number past its range would be saved as infinity.
+    if (std::isfinite(number) && !std::isfinite(static_cast<float>(number)))
+        throw ScriptError("number out of range for a saved float: " + text);
+    return static_cast<float>(number);
 }
 
 std::string Describe(const StoreValue& v) {
@@ -163,6 +169,15 @@ double FiniteNumber(const std::string& text) {
     const double value = ToNumber(text);
     if (!std::isfinite(value)) throw ScriptError("not a finite number: " + text);
     return value;
+}
+
+float BoundedNumber(const std::string& text) {
+    constexpr double kLimit = 1e6;
+    const double value = FiniteNumber(text);
+    if (value < -kLimit || value > kLimit)
+        throw ScriptError("out of range: " + text + " is beyond " +
+                          std::to_string(static_cast<int>(kLimit)) + " either way");
+    return static_cast<float>(value);
 }
 
 int FramesForSeconds(const std::string& text) {

@@ -24,6 +24,9 @@ public:
 // A finite number as a script line writes it ("12", "-3.5", "1e2"); throws ScriptError
 // naming the text for anything else, NaN and infinities included.
 double FiniteNumber(const std::string& text);
+// A coordinate, an offset or a count of wheel steps: far beyond the screen is allowed, beyond
+// what can be turned into pixels (a million either way) fails as out of range.
+float BoundedNumber(const std::string& text);
 
 // Game time given in seconds as a count of 1/60 s frames, rounded to the nearest frame. Throws
 // ScriptError unless it is a finite number of seconds from 0 to what one line may run (the

@@ -5,13 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "engine/desktop/headless_display.h"
+#include "engine/calendar/date_text.h"
 #include "engine/platform/input.h"
+#include "engine/sdl/headless_display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dump.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -26,6 +29,44 @@ std::string Unquote(const std::string& w) {
     return Quoted(w) ? w.substr(1, w.size() - 2) : w;
 }
 
+constexpr const char* kKeyNames =
+    "escape|enter|backspace|tab|shift+tab|space|up|down|left|right|pageup|pagedown|home|end";
+
+Key KeyNamed(const std::string& name) {
+    static const std::pair<const char*, Key> kKeys[] = {
+        {"escape", Key::Escape}, {"enter", Key::Enter},       {"backspace", Key::Backspace},
+        {"tab", Key::Tab},       {"shift+tab", Key::BackTab}, {"space", Key::Space},
+        {"up", Key::Up},         {"down", Key::Down},         {"left", Key::Left},
+        {"right", Key::Right},   {"pageup", Key::PageUp},     {"pagedown", Key::PageDown},
+        {"home", Key::Home},     {"end", Key::End},
+    };
+    const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const auto& k) { return name == k.first; });
+    if (found == std::end(kKeys)) throw ScriptError("unknown key " + name + "; key " + kKeyNames);
+    return found->second;
+}
+
+// Seen whole on its canvas and inside the view of every list it scrolls in (one taller than
+// a view: its middle is).
+bool InView(GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas || !object.activeInHierarchy()) return false;
+    const Rect r = rect->CanvasRect();
+    constexpr float kSlack = 1.0f;
+    auto inside = [&](const Rect& v) {
+        if (r.h > v.h) return v.Contains({r.x + r.w / 2, r.y + r.h / 2});
+        return r.x >= v.x - kSlack && r.y >= v.y - kSlack && r.x + r.w <= v.x + v.w + kSlack &&
+               r.y + r.h <= v.y + v.h + kSlack;
+    };
+    const Vec2 size = canvas->size();
+    if (!inside({0, 0, size.x, size.y})) return false;
+    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent())
+        if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && !inside(scroll->ViewportRect()))
+            return false;
+    return true;
+}
+
 // "Name", "\"Countdown until\"" or "CakeButton/1/0": the first object of that name, active
 // ones first, then child indices from it.
 GameObject& Resolve(App& app, const std::string& word) {
@@ -37,7 +78,9 @@ GameObject& Resolve(App& app, const std::string& word) {
             if (slash == std::string::npos) break;
             const std::string tail = named.substr(slash + 1);
             if (tail.empty() || tail.find_first_not_of("0123456789") != std::string::npos) break;
-            indices.insert(indices.begin(), std::stoi(tail));
+            const auto index = ParseWholeNumber(tail);
+            if (!index) throw ScriptError("child index out of range: " + tail);
+            indices.insert(indices.begin(), *index);
             named = named.substr(0, slash);
         }
     }
@@ -58,16 +101,6 @@ GameObject& Resolve(App& app, const std::string& word) {
         found = child;
     }
     return *found;
-}
-
-// A coordinate or a count of wheel steps: far beyond the canvas is allowed, beyond what the
-// hit test can turn into pixels is not.
-float Bounded(const std::string& text) {
-    constexpr double kLimit = 1e6;
-    const double value = FiniteNumber(text);
-    if (value < -kLimit || value > kLimit)
-        throw ScriptError(text + " is beyond " + std::to_string(static_cast<int>(kLimit)));
-    return static_cast<float>(value);
 }
 
 bool ParseBool(const std::string& text) {
@@ -153,10 +186,11 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     };
     runner.Register("tap", [press, release](ScriptRunner& r, const auto& a) {
         if (a.size() != 1 && a.size() != 3) throw ScriptError("tap OBJ [DX DY]");
+        // The numbers first, so that a bad one is named whatever the object.
+        const Vec2 offset = a.size() == 3 ? Vec2{BoundedNumber(a[1]), BoundedNumber(a[2])} : Vec2{};
         App& app = r.session().app();
         GameObject& object = Resolve(app, a[0]);
-        press(r, a.size() == 1 ? TouchPoint(app, object)
-                               : OffsetPoint(object, {std::stof(a[1]), std::stof(a[2])}));
+        press(r, a.size() == 1 ? TouchPoint(app, object) : OffsetPoint(object, offset));
         release(r);
     });
     runner.Register("hold", [press](ScriptRunner& r, const auto& a) {
@@ -174,7 +208,7 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     runner.Register("release", [release](ScriptRunner& r, const auto&) { release(r); });
     runner.Register("wheel", [driver](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("wheel OBJ STEPS");
-        const float steps = Bounded(a[1]);
+        const float steps = BoundedNumber(a[1]);
         App& app = r.session().app();
         driver->mouse = TouchPoint(app, Resolve(app, a[0]));
         auto& input = app.Service<Input>();
@@ -195,7 +229,7 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
     runner.Register("tap-at", [press, release](ScriptRunner& r, const auto& a) {
         if (a.size() != 2) throw ScriptError("tap-at X Y");
-        const Vec2 point{Bounded(a[0]), Bounded(a[1])};
+        const Vec2 point{BoundedNumber(a[0]), BoundedNumber(a[1])};
         press(r, CanvasPointToPixels(r.session().app(), point));
         release(r);
     });
@@ -209,27 +243,36 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
         r.session().Frame();
     });
     runner.Register("key", [](ScriptRunner& r, const auto& a) {
-        constexpr const char* kUsage =
-            "key escape|enter|backspace|tab|shift+tab|space|up|down|left|right";
-        if (a.size() != 1) throw ScriptError(kUsage);
-        static const std::pair<const char*, Key> kKeys[] = {
-            {"escape", Key::Escape}, {"enter", Key::Enter},       {"backspace", Key::Backspace},
-            {"tab", Key::Tab},       {"shift+tab", Key::BackTab}, {"space", Key::Space},
-            {"up", Key::Up},         {"down", Key::Down},         {"left", Key::Left},
-            {"right", Key::Right},
-        };
-        const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                        [&](const auto& k) { return a[0] == k.first; });
-        if (found == std::end(kKeys)) throw ScriptError("unknown key " + a[0] + "; " + kUsage);
-        const Key key = found->second;
-        r.session().app().Service<Input>().OnKey(key);
+        if (a.size() != 1) throw ScriptError(std::string("key ") + kKeyNames);
+        // Down and up again before the frame: a tap of the key.
+        const Key key = KeyNamed(a[0]);
+        auto& input = r.session().app().Service<Input>();
+        input.OnKey(key);
+        input.OnKeyUp(key);
+        r.session().Frame();
+    });
+    runner.Register("hold-key", [](ScriptRunner& r, const auto& a) {
+        if (a.size() != 2) throw ScriptError(std::string("hold-key ") + kKeyNames + " SECONDS");
+        const Key key = KeyNamed(a[0]);
+        int frames = 0;
+        try {
+            frames = FramesForSeconds(a[1]);
+        } catch (const ScriptError& e) {
+            throw ScriptError(std::string("hold-key ") + e.what());
+        }
+        auto& input = r.session().app().Service<Input>();
+        input.OnKey(key);
+        r.session().Frames(std::max(frames, 1));
+        input.OnKeyUp(key);
         r.session().Frame();
     });
     runner.Register("screenshot", [driver](ScriptRunner& r, const auto& a) {
         if (a.size() != 1) throw ScriptError("screenshot PATH");
         auto& display = driver->DisplayFor(r.session());
         display.Draw();
-        if (!display.Screenshot(Unquote(a[0]))) throw ScriptError("cannot write " + a[0]);
+        std::string why;
+        if (!display.Screenshot(Unquote(a[0]), &why))
+            throw ScriptError("cannot write " + a[0] + ": " + why);
     });
     runner.Register("expect text", [](ScriptRunner& r, const auto& a) {
         auto [name, value] = ObjectAndValue(a);
@@ -261,6 +304,26 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
         if (selectable->IsInteractable() != ParseBool(value))
             throw ScriptError(object.name() + " is " +
                               (selectable->IsInteractable() ? "" : "not ") + "interactable");
+    });
+    runner.Register("expect focus", [](ScriptRunner& r, const auto& a) {
+        if (a.size() != 1) throw ScriptError("expect focus OBJ|none");
+        App& app = r.session().app();
+        const auto* focus = app.FindObjectOfType<KeyboardFocus>();
+        const GameObject* ringed = focus ? focus->focused() : nullptr;
+        const std::string on = ringed ? ringed->name() : std::string("nothing");
+        try {
+            if (ringed == (a[0] == "none" ? nullptr : &Resolve(app, a[0]))) return;
+        } catch (const ScriptError& e) {
+            throw ScriptError(std::string(e.what()) + "; the ring is on " + on);
+        }
+        throw ScriptError("the ring is on " + on);
+    });
+    runner.Register("expect in-view", [](ScriptRunner& r, const auto& a) {
+        auto [name, value] = ObjectAndValue(a);
+        GameObject& object = Resolve(r.session().app(), name);
+        const bool seen = InView(object);
+        if (seen != ParseBool(value))
+            throw ScriptError(object.name() + " is " + (seen ? "in view" : "out of view"));
     });
     runner.Register("dump ui", [](ScriptRunner& r, const auto&) {
         r.out() << DumpJson(DumpUi(r.session().app())) << "\n";

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/anim/animator.h"
+#include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/platform/input.h"
 #include "engine/ui/image.h"
@@ -29,7 +30,9 @@ GameObject& Named(App& app, const std::string& word) {
         if (slash == std::string::npos) break;
         const std::string tail = name.substr(slash + 1);
         if (tail.empty() || tail.find_first_not_of("0123456789") != std::string::npos) break;
-        indices.insert(indices.begin(), static_cast<std::size_t>(std::stoul(tail)));
+        const auto index = ParseWholeNumber(tail);
+        if (!index) throw ScriptError("child index out of range: " + tail);
+        indices.insert(indices.begin(), static_cast<std::size_t>(*index));
         name.erase(slash);
     }
     GameObject* found = app.Find(name);
@@ -42,24 +45,17 @@ GameObject& Named(App& app, const std::string& word) {
     return *found;
 }
 
-float Number(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const float value = std::stof(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    throw ScriptError("not a number: " + text);
-}
-
 // Where the object (moved by the offset) shows on the screen, in output pixels.
 Vec2 ScreenPoint(App& app, const std::vector<std::string>& args, const char* usage) {
     if (args.size() != 1 && args.size() != 3) throw ScriptError(usage);
+    // The numbers first, so that a bad one is named whatever the object.
+    const Vec2 offset =
+        args.size() == 3 ? Vec2{BoundedNumber(args[1]), BoundedNumber(args[2])} : Vec2{};
     GameObject& object = Named(app, args[0]);
     Camera* camera = Camera::Main(app);
     if (!camera) throw ScriptError("no camera");
     Vec2 world = LocalToWorld(object).origin();
-    if (args.size() == 3) world = world + Vec2{Number(args[1]), Number(args[2])};
+    world = world + offset;
     const Vec2 pixels = camera->WorldToScreenPoint(world);
     const Vec2 output = camera->outputSize();
     if (pixels.x < 0 || pixels.y < 0 || pixels.x >= output.x || pixels.y >= output.y)

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/keyboard_stop.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
@@ -211,6 +212,11 @@ Node& Node::Colors(const ColorBlock& colors) {
 
 Node& Node::NoTransition() {
     Get<Selectable>().SetTransition(Transition::None);
+    return *this;
+}
+
+Node& Node::NoKeyboardStop() {
+    Ensure<KeyboardStop>().stop = false;
     return *this;
 }
 

@@ -105,6 +105,9 @@ public:
     Node& Interactable(bool on);
     Node& Colors(const ColorBlock& colors);
     Node& NoTransition();
+    // A button that only keeps taps away from what lies below (a veil, a sheet's card): the
+    // keyboard's ring passes over it.
+    Node& NoKeyboardStop();
 
     // Layout of the children.
     Node& Vertical(float spacing, Padding padding = {},

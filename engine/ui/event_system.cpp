@@ -5,6 +5,7 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/input.h"
+#include "engine/ui/back_key_target.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -196,8 +197,26 @@ void EventSystem::Release(int id, Pointer& pointer) {
         Send<IEndDragHandler>(app_, drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
 }
 
+void EventSystem::BackKey(Input& input) {
+    if (!input.GetKeyDown(Key::Escape)) return;
+    const Canvas* first = app_.FindObjectOfType<Canvas>();
+    if (!first) return;
+    for (GameObject* o = RaycastTop(first->size() * 0.5f); o; o = o->parent()) {
+        auto* target = o->GetComponent<BackKeyTarget>();
+        if (!target || !target->isActiveAndEnabled() || !target->onBack) continue;
+        input.UseKey(Key::Escape);
+        try {
+            target->onBack();
+        } catch (const std::exception& e) {
+            app_.log().Warning("back key on " + o->name() + " failed: " + e.what());
+        }
+        return;
+    }
+}
+
 void EventSystem::Process() {
-    const Input& input = app_.Service<Input>();
+    Input& input = app_.Service<Input>();
+    BackKey(input);
     if (input.touchCount() > 0) {
         for (int i = 0; i < input.touchCount(); ++i) {
             const Touch& touch = input.GetTouch(i);

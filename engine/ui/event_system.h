@@ -11,6 +11,7 @@ namespace engine {
 
 class App;
 class Canvas;
+class Input;
 class GameObject;
 
 // Turns the player's pointers into UI events, an App service that runs in Phase::Input.
@@ -26,6 +27,7 @@ class GameObject;
 //   click         down and up on the same receiver without a drag in between
 //   begin drag, drag, end drag   once the pointer moved past dragThreshold while down
 //   scroll        the mouse wheel, to the receiver under the mouse
+// The back key goes first to the BackKeyTarget of the screen in front, if it has one.
 class EventSystem {
 public:
     explicit EventSystem(App& app);
@@ -67,6 +69,7 @@ private:
         bool dragging = false;
     };
 
+    void BackKey(Input& input);
     void Hover(int id, Pointer& pointer, GameObject* hit);
     void Press(int id, Pointer& pointer);
     void Move(int id, Pointer& pointer, Vec2 position);

@@ -185,4 +185,9 @@ void ScrollRect::ScrollIntoView(const RectTransform& target) {
     StopMovement();
 }
 
+void ScrollRect::ScrollBy(Vec2 offset) {
+    MoveBy({horizontal ? -offset.x : 0.0f, vertical ? offset.y : 0.0f});
+    StopMovement();
+}
+
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     // Moves the content (as far as it can go) so that a rectangle inside it is seen whole in
     // the viewport: how a keyboard reaches a row scrolled out of sight.
     void ScrollIntoView(const RectTransform& target);
+    // Moves the content by an offset in canvas units (y: positive shows what lies further
+    // down), as far as it can go: how a key scrolls a line or a page.
+    void ScrollBy(Vec2 offset);
     // The rectangle of the viewport in canvas units.
     Rect ViewportRect() const;
 

@@ -9,16 +9,17 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
-#include "engine/desktop/sdl_audio.h"
-#include "engine/desktop/sdl_fonts.h"
-#include "engine/desktop/sdl_images.h"
-#include "engine/desktop/sdl_input.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
 #include "engine/platform/language_names.h"
 #include "engine/platform/text.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_fonts.h"
+#include "engine/sdl/sdl_images.h"
+#include "engine/sdl/sdl_input.h"
 #include "engine/store/store.h"
 #include "engine/web/web_files.h"
+#include "engine/web/web_mixer.h"
 #include "engine/web/web_notifications.h"
 
 namespace engine {
@@ -166,9 +167,10 @@ void WebBackend::PickFile(const std::filesystem::path&, const std::string&, std:
     PickUpload(maxBytes, std::move(done));
 }
 
-void WebBackend::OpenUrl(const std::string& url) {
+bool WebBackend::OpenUrl(const std::string& url) {
     // window.open with "noopener": the opened page gets no handle on the game's.
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return true;
 }
 
 void WebBackend::SetClipboardText(const std::string& text) {
@@ -189,7 +191,7 @@ void WebBackend::MoveToBackground() {
     });
 }
 
-WebLoop::WebLoop(App& app, DesktopWindow& window, DrawFn draw)
+WebLoop::WebLoop(App& app, SdlWindow& window, DrawFn draw)
     : app_(app),
       window_(window),
       input_(app.Service<Input>()),
@@ -336,7 +338,7 @@ float WebLoop::TakeFrameTime() {
 void UseWebServices(App& app) {
     app.Service<Assets>().SetImageDecoder(std::make_unique<SdlImageDecoder>());
     app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
-    app.Service<Audio>().SetOutput(MakeSdlAudioOutput());
+    app.Service<Audio>().SetOutput(MakeSdlAudioOutput(WebMixer));
     app.Service<Notifications>().SetBackend(std::make_unique<WebNotifications>());
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/desktop/desktop_window.h"
 #include "engine/platform/platform.h"
+#include "engine/sdl/sdl_window.h"
 
 namespace engine {
 
@@ -18,13 +18,15 @@ class Input;
 // browser's preferred language, links in a new tab; "background" is the browser's back.
 class WebBackend : public PlatformBackend {
 public:
-    WebBackend(App& app, DesktopWindow& window) : app_(app), window_(window) {}
+    WebBackend(App& app, SdlWindow& window) : app_(app), window_(window) {}
 
     ScreenInfo Screen() const override;
     std::string DeviceLanguage() const override;
     // The page locks nothing: a phone browser keeps the page as the player holds the phone.
     void SetOrientation(Orientation) override {}
-    void OpenUrl(const std::string& url) override;
+    // True once the browser was asked: a page opened without a handle on the game's
+    // ("noopener") gives none back to tell whether it came up.
+    bool OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
     // The browser's share dialog (navigator.share, a phone's share sheet) where there is one,
     // else the game's own sheet.
@@ -43,7 +45,7 @@ public:
 
 private:
     App& app_;
-    DesktopWindow& window_;
+    SdlWindow& window_;
 };
 
 // The game's frame in a browser: the browser calls Step once per frame (requestAnimationFrame,
@@ -56,7 +58,7 @@ class WebLoop {
 public:
     using DrawFn = std::function<void(SDL_Renderer*)>;
 
-    WebLoop(App& app, DesktopWindow& window, DrawFn draw);
+    WebLoop(App& app, SdlWindow& window, DrawFn draw);
     ~WebLoop();
     WebLoop(const WebLoop&) = delete;
     WebLoop& operator=(const WebLoop&) = delete;
@@ -83,7 +85,7 @@ private:
     float TakeFrameTime();
 
     App& app_;
-    DesktopWindow& window_;
+    SdlWindow& window_;
     Input& input_;
     Platform& platform_;
     DrawFn draw_;

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/calendar/date.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/achievements/achievement_counters.h"
 #include "game/core/achievements.h"
 
 namespace engine {
@@ -20,39 +22,26 @@ class Store;
 
 namespace quillory {
 
+class Thing;
 class UIController;
 
 // The fifty achievements of the main scene: the counters of taps, completions, waiting dots and
 // daily streaks that feed them, the rules checked every frame, and the unlock that the
-// notification screen shows until the player confirms it.
-class AchievementController : public Achievements {
+// notification screen shows until the player confirms it. Its counters are the saved ones (the
+// plain value the rules read); what it adds is the scene: the entries, the notification.
+class AchievementController : public Achievements, public AchievementCounters {
 public:
-    static constexpr int kCount = 50;
+    static constexpr int kCount = kAchievementCount;
 
     std::vector<engine::Ref<engine::GameObject>> achievements;  // set in the scene, rule order
     engine::Ref<UIController> uic;
     bool achievementConfirmed = false;
-    std::int32_t timesWinePressed = 0;
-    std::int32_t timesHeartPressed = 0;
-    std::int32_t timesButterflyPressed = 0;
-    std::int32_t timesKimonPressed = 0;
-    std::int32_t timesFlowerPressed = 0;
-    std::int32_t timesEggPressed = 0;
-    std::int32_t timesCakePressed = 0;
-    std::int32_t timesWineCompleted = 0;
-    std::int32_t timesHeartCompleted = 0;
-    std::int32_t timesButterflyCompleted = 0;
-    std::int32_t timesKimonCompleted = 0;
-    std::int32_t timesFlowerCompleted = 0;
-    std::int32_t timesEggCompleted = 0;
-    std::int32_t timesCakeCompleted = 0;
-    std::int32_t notificationDotHighScore = 0;
-    std::int32_t daysInRow = 1;
     engine::LocalDate lastTime{};
-    std::int32_t daysInRowHighScore = 0;
 
     void Start() override;
     void Update() override;
+    // Back from the background: a new day counts for the streak as a start does.
+    void OnApplicationPause(bool paused) override;
 
     // Events reported by the main screen and the Thing.
     void IncreasePressCount() override;
@@ -67,9 +56,6 @@ public:
 
     // The rules, checked in index order once per frame.
     void UpdateAchievements();
-    // Whether rule `index` (0 to 49) asks for its achievement, from these counters and the
-    // saved flags in `store`.
-    bool RuleHolds(int index, const engine::Store& store) const;
     // Asks for the achievement at `index` (0 to 49): shown until confirmed when not yet
     // earned, else given its earned look. Anything that earns an achievement outside the
     // per-frame rules (sharing, for one) calls this.
@@ -86,20 +72,23 @@ public:
     void SetConfirmedTrue();
 
 private:
-    void LoadCounters();
-    // Adds one to the counter of the current kind among the seven from `first` (the taps or
-    // the completions) and saves it; a kind the counters do not know counts nothing.
-    void CountForCurrentKind(std::size_t first);
+    AchievementCounters& counters() { return *this; }
+    engine::Ref<Thing> thing_;  // the full reset starts it over
+    // The counters changed by a rule, kept and saved (with the one an event counted in).
+    void Keep(const AchievementCounters& next, std::string_view counted = {});
+    // The streak for today, when the game starts or finds itself open on another day.
     void UpdateStreak();
+    void UpdateStreakOnNewDay();
+    std::int64_t streakSecond_ = 0;  // the clock's second when the date was last looked at
     bool NotificationScreenActive() const;
 
     // Everything the rules and the unlock read: the save, the entries' tags, whether the
-    // notification screen is up, the counters (the fifteen saved ones and the best streak).
+    // notification screen is up, the counters.
     struct RuleInputs {
         std::uint64_t store = 0;
         std::uint64_t tags = 0;
         bool notificationShown = false;
-        std::array<std::int32_t, 16> counters{};
+        AchievementCounters counters;
         bool operator==(const RuleInputs&) const = default;
     };
     RuleInputs ReadRuleInputs() const;

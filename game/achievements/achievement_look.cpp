@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievement_controller.h"
+#include "game/core/palette.h"
 
 namespace quillory {
 
@@ -44,7 +45,7 @@ void AchievementProgress::LateUpdate() {
         lightText_ = lightText;
         if (lightText) {
             brightPill_ = pill->color;
-            pill->color = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+            pill->color = palette::kBlack;
         } else if (brightPill_) {
             pill->color = *brightPill_;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/platform.h"
+#include "engine/store/save_file.h"
 #include "engine/store/save_format.h"
 #include "engine/store/store.h"
 #include "game/core/saved_ranges.h"
@@ -24,11 +25,6 @@ BackupOutcome Refused(engine::App& app, const std::string& where, const std::str
 }
 
 }  // namespace
-
-std::filesystem::path BackupPath(engine::App& app) {
-    const std::filesystem::path folder = SaveFolder(app);
-    return folder.empty() ? folder : folder / kBackupName;
-}
 
 BackupOutcome ExportBackup(engine::App& app) {
     engine::StoreValues values;
@@ -87,13 +83,30 @@ BackupOutcome RestoreBackup(engine::App& app, const std::string& text, const std
     if (!engine::DecodeSave(text, values, reason))
         return Refused(app, where, reason.empty() ? "not a save" : reason);
     auto& store = app.store();
+    // The game in play, as it is in memory now (the file may be a second behind).
+    const std::filesystem::path folder = SaveFolder(app);
+    std::filesystem::path keptAs;
+    if (!folder.empty()) {
+        engine::StoreValues current;
+        for (auto& [key, value] : store.Snapshot()) current.emplace(key, value);
+        keptAs = folder / kBeforeImportName;
+        if (auto error = engine::save_file::WriteAtomically(keptAs, engine::EncodeSave(current))) {
+            app.log().Warning("backup not imported: the game in play could not be kept (" +
+                              *error + ")");
+            return {false, "backupKeepFailed", *error};
+        }
+    }
     store.ReplaceAll(std::move(values));
     MendSavedNumbers(store, [&app](const std::string& line) { app.log().Warning(line); });
     store.Flush();
-    app.events().Add("backup: imported " + where);
+    app.events().Add("backup: imported " + where +
+                     (keptAs.empty() ? std::string() : ", the game before kept as " + keptAs.string()));
+    auto& notice = app.Service<ImportNotice>();
+    notice.pending = true;
+    notice.keptAs = keptAs.string();
     // Every controller reads the save again from the start, as after a launch.
     app.LoadScene(app.activeSceneName());
-    return {true, "backupImported", where};
+    return {true, "backupImported", keptAs.string()};
 }
 
 }  // namespace quillory

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/run.h"
 
 namespace engine {
 class Animation;
@@ -42,16 +43,20 @@ private:
     void CheckDay();
     void CheckDayNow();
     engine::Ref<engine::Animation> pulse_;
-    // The local date can change only when the clock's second turns (midnights fall on whole
-    // seconds) or with the save: the wall time is read and the date checked only then.
-    bool dayChecked_ = false;
-    std::int64_t checkedSecond_ = 0;
-    std::uint64_t checkedRevision_ = 0;
-    std::optional<std::int64_t> nextMidnight_;  // the instant the next day starts
-    // Whether the button may be pressed, from the save as it was at this revision.
-    std::uint64_t clickableRevision_ = ~std::uint64_t{0};
-    bool clickable_ = false;
-    bool firstTimeSaved_ = false;
+    // When the day was last checked. The local date can change only when the clock's second
+    // turns (midnights fall on whole seconds) or with the save: the wall time is read and the
+    // date checked only then.
+    struct DayWatch {
+        bool checked = false;
+        std::int64_t second = 0;
+        std::uint64_t revision = 0;
+        std::optional<std::int64_t> nextMidnight;  // the instant the next day starts
+        bool Due(std::int64_t now, std::uint64_t saveRevision) const {
+            return !checked || now != second || saveRevision != revision;
+        }
+    } dayWatch_;
+    // The run whose clickability the button shows, read again only when the save changed.
+    SavedRunMemo savedRun_;
 };
 
 }  // namespace quillory

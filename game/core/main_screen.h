@@ -8,8 +8,9 @@ namespace quillory {
 // controller is one; the Thing's code knows it only through this.
 class MainScreen : public engine::Component {
 public:
-    // The banner of a completed Thing.
+    // The banner of a completed Thing, and its going away.
     virtual void PlayComplete() = 0;
+    virtual void HideComplete() = 0;
     // Whether the evolve button takes presses.
     virtual void ButtonInteractable(bool interactable) = 0;
     // Whether the countdown to the next day shows.

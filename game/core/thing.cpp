@@ -14,6 +14,7 @@
 #include "game/core/achievements.h"
 #include "game/core/button_script.h"
 #include "game/core/main_screen.h"
+#include "game/core/run.h"
 #include "game/core/saved_keys.h"
 #include "game/core/saved_ranges.h"
 #include "game/core/shelf.h"
@@ -26,20 +27,14 @@ namespace {
 constexpr const char* kStandardClip = "ThingStandard";
 }
 
-bool PressAdvances(std::int32_t presses, std::int32_t days, float stage, std::size_t spriteCount) {
-    // D + 1 is formed wide: a saved wait at the int maximum must not wrap.
-    const float pace = static_cast<float>(presses) / static_cast<float>(std::int64_t{days} + 1);
-    const float needed = stage / static_cast<float>(static_cast<int>(spriteCount) - 1);
-    return pace >= needed;
-}
-
 void Thing::Start() {
     auto& store = app().store();
     days = store.GetInt(keys::kDays);
     timesButtonPressed = store.GetInt(keys::kTimesButtonPressed);
     thingComplete = store.GetInt(keys::kThingComplete);
     uic = app().FindObjectOfType<MainScreen>();
-    thingCtn = app().FindObjectOfType<ThingContainer>();
+    achievements_ = app().FindObjectOfType<Achievements>();
+    buttonScript_ = app().FindObjectOfType<ButtonScript>();
     if (store.GetInt(keys::kFirstTime) != 0) {
         n = store.GetFloat(keys::kN);
     } else {
@@ -94,24 +89,28 @@ void Thing::Update() {
 void Thing::Upgrade() {
     auto& store = app().store();
     auto* clips = gameObject().GetComponent<engine::Animation>();
-    timesButtonPressed = SaturatingAdd(timesButtonPressed, 1);
+    // The Thing's own copies of the run, the save for the rest.
+    SavedRun run = SavedRun::Read(store);
+    run.days = days;
+    run.timesButtonPressed = timesButtonPressed;
+    run.n = n;
+    const bool nextIsLast = !sprites.empty() && StageImage(static_cast<int>(n)) == sprites.back();
+    const PressOutcome press = Press(run, sprites.size(), nextIsLast);
+    timesButtonPressed = press.run.timesButtonPressed;
     (*clips)[kStandardClip].wrapMode = engine::WrapMode::Once;
     store.SetInt(keys::kTimesButtonPressed, timesButtonPressed);
-
-    if (PressAdvances(timesButtonPressed, days, n, sprites.size()) &&
-        store.GetInt(keys::kThingComplete) == 0) {
+    if (press.advanced) {
         ShowStage(static_cast<int>(n));
-        n += 1.0f;
+        n = press.run.n;
         store.SetFloat(keys::kN, n);
-        if (!sprites.empty() && shownSprite() == sprites.back()) {
+        if (press.completed) {
             uic->PlayComplete();
             uic->ButtonInteractable(false);
             uic->CountdownActive(false);
             thingComplete = 1;
             (*clips)[kStandardClip].wrapMode = engine::WrapMode::Loop;
             store.SetInt(keys::kThingComplete, 1);
-            if (auto* achievements = app().FindObjectOfType<Achievements>())
-                achievements->IncreaseCompleteCount();
+            if (auto* achievements = achievements_.TryGet()) achievements->IncreaseCompleteCount();
             PutOnShelf();
             uic->UpdateSilhouettes();
         }
@@ -133,40 +132,36 @@ void Thing::PutOnShelf() {
 }
 
 void Thing::Downgrade() {
-    auto& store = app().store();
-    timesButtonPressed = std::max(timesButtonPressed - 1, 0);
-    store.SetInt(keys::kTimesButtonPressed, timesButtonPressed);
-    n = std::max(n - 1.0f, 1.0f);
+    SavedRun run = SavedRun::Read(app().store());
+    run.timesButtonPressed = timesButtonPressed;
+    run.n = n;
+    run = StepBack(run);
+    timesButtonPressed = run.timesButtonPressed;
+    n = run.n;
     ShowStage(static_cast<int>(n - 1.0f));
-    store.SetFloat(keys::kN, n);
+    run.Write(app().store());
 }
 
 void Thing::Reset() {
     auto& store = app().store();
     if (thingComplete == 1) store.SetInt(keys::kResettedCompleteThing, 1);
-    days = 0;
-    timesButtonPressed = 0;
-    thingComplete = 0;
-    n = 1.0f;
+    const SavedRun none = NoRun(SavedRun::Read(store), app().clock().Read());
+    days = none.days;
+    timesButtonPressed = none.timesButtonPressed;
+    thingComplete = none.thingComplete;
+    n = none.n;
     uic->ShowWaitEntry();
     uic->CountdownActive(false);
-    if (auto* button = app().Find("Button"))
-        button->GetComponent<engine::Button>()->SetInteractable(false);
+    uic->ButtonInteractable(false);
     ShowStage(0);
     gameObject().GetComponent<engine::Animation>()->Stop();
     // Stopping leaves the pose where the clip was (mid-glow, mid-wiggle): stand at rest.
     gameObject().transform().scale = {1.0f, 1.0f};
     gameObject().transform().rotation = 0.0f;
-    store.SetInt(keys::kDays, 0);
-    store.SetInt(keys::kTimesButtonPressed, 0);
-    store.SetInt(keys::kThingComplete, 0);
-    store.SetFloat(keys::kN, 1.0f);
-    store.SetInt(keys::kFirstTime, 0);
-    StoreLastDay(store, app().clock().Read());
-    if (auto* buttonScript = app().FindObjectOfType<ButtonScript>())
-        buttonScript->daysSinceLast = 1;
-    store.SetInt(keys::kDaysSinceLast, 1);
-    if (auto* complete = app().Find("Complete")) complete->SetActive(false);
+    none.Write(store);
+    if (auto* buttonScript = buttonScript_.TryGet())
+        buttonScript->daysSinceLast = none.daysSinceLast;
+    uic->HideComplete();
 }
 
 void Thing::AdjustThingSize() {
@@ -176,8 +171,6 @@ void Thing::AdjustThingSize() {
 }
 
 void Thing::SwapDarkHeartSprites() {
-    // The theme can be applied at start-up before this Thing's own start-up found its sets.
-    if (!thingCtn.TryGet()) thingCtn = app().FindObjectOfType<ThingContainer>();
     int position = 0;
     for (std::size_t i = 0; i < sprites.size(); ++i)
         if (sprites[i] == shownSprite()) {
@@ -191,9 +184,12 @@ void Thing::SwapDarkHeartSprites() {
 void Thing::ShowStage(int index) {
     if (sprites.empty()) return;
     // A save edited by hand must not take the picture off the end of its set.
+    gameObject().GetComponent<engine::Image>()->SetSprite(StageImage(index));
+}
+
+const engine::Sprite& Thing::StageImage(int index) const {
     const int last = static_cast<int>(sprites.size()) - 1;
-    gameObject().GetComponent<engine::Image>()->SetSprite(
-        sprites[static_cast<std::size_t>(std::clamp(index, 0, last))]);
+    return sprites[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
 const engine::Sprite& Thing::shownSprite() const {

@@ -6,10 +6,13 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/sprite.h"
+#include "game/core/run.h"
 #include "game/core/thing_kinds.h"
 
 namespace quillory {
 
+class Achievements;
+class ButtonScript;
 class MainScreen;
 class ThingContainer;
 
@@ -23,7 +26,7 @@ public:
     std::int32_t thingComplete = 0;
     float n = 1.0f;  // the stage shown, from 1
     engine::Ref<MainScreen> uic;
-    engine::Ref<ThingContainer> thingCtn;
+    engine::Ref<ThingContainer> thingCtn;  // the sets of every kind; set in the scene
     const engine::Vec2 defaultThingSize = kDefaultThingSize;
 
     void Start() override;
@@ -43,10 +46,13 @@ public:
     // Shows one image of the set (a position outside it shows the nearest end).
     void ShowStage(int index);
     const engine::Sprite& shownSprite() const;
-};
 
-// Whether the stage of a run may advance on this press: presses keep pace with the wait when
-// p / (D + 1) >= n / (L - 1), each side one single-precision division.
-bool PressAdvances(std::int32_t presses, std::int32_t days, float stage, std::size_t spriteCount);
+private:
+    // Wired at start-up: told of a completion, and of a reset.
+    engine::Ref<Achievements> achievements_;
+    engine::Ref<ButtonScript> buttonScript_;
+    // The image of a stage position, the nearest end for one outside the set (not empty).
+    const engine::Sprite& StageImage(int index) const;
+};
 
 }  // namespace quillory

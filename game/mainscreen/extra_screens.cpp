@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/backup.h"
+#include "game/core/palette.h"
 #include "game/core/saved_keys.h"
 #include "game/core/settings.h"
 #include "game/core/shelf.h"
@@ -23,13 +24,13 @@ using engine::Color;
 
 namespace {
 
-constexpr Color kDarkGrey{0.16f, 0.16f, 0.16f, 1.0f};
-constexpr Color kCream{0.980f, 0.965f, 0.941f, 1.0f};
-constexpr Color kText{0.227f, 0.204f, 0.251f, 1.0f};
-constexpr Color kSoftText{0.227f, 0.204f, 0.251f, 0.82f};
-constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.82f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kDarkGrey = palette::dark::kBackground;
+constexpr Color kCream = palette::kCream;
+constexpr Color kText = palette::kText;
+constexpr Color kSoftText = palette::kSoftText;
+constexpr Color kSoftWhite = palette::dark::kSoftText;
+constexpr Color kWhite = palette::kWhite;
+constexpr Color kBlack = palette::kBlack;
 
 constexpr float kWidth = 1000.0f;
 constexpr float kCardHeight = 240.0f;
@@ -50,8 +51,8 @@ std::string Replace(std::string text, const std::string& what, const std::string
     return text;
 }
 
-Language CurrentLanguage(engine::App& app) {
-    if (auto* uic = app.FindObjectOfType<UIController>()) return uic->sysLanguage;
+Language CurrentLanguage(const engine::Ref<UIController>& mainScreen) {
+    if (auto* controller = mainScreen.TryGet()) return controller->sysLanguage;
     return Language::English;
 }
 
@@ -90,15 +91,15 @@ void ScreenTheme::Update() {
     const int dark = app().store().GetInt(keys::kDarkmode) == 1 ? 1 : 0;
     if (dark == painted_) return;
     painted_ = dark;
-    auto* uic = app().FindObjectOfType<UIController>();
-    const Color background = dark ? kDarkGrey : (uic ? uic->bright : kCream);
-    const Color text = dark ? kWhite : (uic ? uic->textColor : kText);
+    auto* controller = mainScreen.TryGet();
+    const Color background = dark ? kDarkGrey : (controller ? controller->bright : kCream);
+    const Color text = dark ? kWhite : (controller ? controller->textColor : kText);
     if (auto* image = gameObject().GetComponent<engine::Image>()) image->color = background;
     if (auto* scroll = gameObject().GetChild(3))
         if (auto* image = scroll->GetComponent<engine::Image>()) image->color = background;
     for (auto* image : gameObject().GetComponentsInChildren<engine::Image>(true))
         if (image->gameObject().CompareTag("ShelfCard"))
-            image->color = dark ? kBlack : (uic ? uic->achievementColor : kWhite);
+            image->color = dark ? kBlack : (controller ? controller->achievementColor : kWhite);
     for (auto* label : gameObject().GetComponentsInChildren<engine::Text>(true)) {
         if (label->gameObject().GetComponentInParent<engine::Button>() != nullptr) continue;
         const bool soft = label->gameObject().CompareTag("SoftText");
@@ -116,7 +117,7 @@ void ShelfList::Refresh() {
         a.Destroy(child);
     }
     const auto entries = ReadShelf(a);
-    const Language language = CurrentLanguage(a);
+    const Language language = CurrentLanguage(mainScreen);
     int index = 0;
     // Newest first: the list is saved oldest first.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it, ++index) {
@@ -159,21 +160,33 @@ void ShelfList::Refresh() {
 void SettingsPanel::Refresh() {
     auto& a = app();
     auto& store = a.store();
-    const Language language = CurrentLanguage(a);
+    const Language language = CurrentLanguage(mainScreen);
     const auto say = [&](bool on) { return SayIn(a, language, on ? "settingOn" : "settingOff"); };
-    const auto set = [&](const char* name, const std::string& text) {
-        if (auto* object = a.Find(name))
-            if (auto* label = object->GetComponent<engine::Text>()) label->text = text;
+    if (!wired_) {  // the values and the reminder's buttons, found at the first showing
+        wired_ = true;
+        const auto label = [&](const char* name) -> engine::Text* {
+            auto* object = a.Find(name);
+            return object ? object->GetComponent<engine::Text>() : nullptr;
+        };
+        sound_ = label("SoundValue");
+        reminder_ = label("ReminderValue");
+        reminderTime_ = label("ReminderTimeValue");
+        reducedMotion_ = label("ReducedMotionValue");
+        for (const char* name : {"ReminderEarlier", "ReminderLater"})
+            if (auto* object = a.Find(name))
+                if (auto* button = object->GetComponent<engine::Button>())
+                    reminderButtons_.emplace_back(button);
+    }
+    const auto set = [](engine::Ref<engine::Text>& value, const std::string& text) {
+        if (auto* label = value.TryGet()) label->text = text;
     };
-    set("SoundValue", say(SoundOn(store)));
-    set("ReminderValue", say(ReminderOn(store)));
-    set("ReminderTimeValue", FormatClockTime(ReminderMinutes(store)));
-    set("ReducedMotionValue", say(ReducedMotion(a)));
+    set(sound_, say(SoundOn(store)));
+    set(reminder_, say(ReminderOn(store)));
+    set(reminderTime_, FormatClockTime(ReminderMinutes(store)));
+    set(reducedMotion_, say(ReducedMotion(a)));
     // The time only matters while the reminder is on.
-    for (const char* name : {"ReminderEarlier", "ReminderLater"})
-        if (auto* object = a.Find(name))
-            if (auto* button = object->GetComponent<engine::Button>())
-                button->SetInteractable(ReminderOn(store));
+    for (auto& control : reminderButtons_)
+        if (auto* button = control.TryGet()) button->SetInteractable(ReminderOn(store));
 }
 
 void SettingsPanel::ToggleSound() {
@@ -196,19 +209,20 @@ void SettingsPanel::ToggleReducedMotion() {
 
 namespace {
 
-void Report(engine::App& app, const char* card, const BackupOutcome& outcome) {
+void Report(engine::App& app, const engine::Ref<UIController>& mainScreen, const char* card,
+            const BackupOutcome& outcome) {
     engine::GameObject* object = app.Find(card);
     engine::GameObject* line = object ? object->GetChild(1) : nullptr;
     auto* label = line ? line->GetComponent<engine::Text>() : nullptr;
     if (!label) return;
     label->text =
-        Replace(SayIn(app, CurrentLanguage(app), outcome.textKey), "{path}", outcome.detail);
+        Replace(SayIn(app, CurrentLanguage(mainScreen), outcome.textKey), "{path}", outcome.detail);
 }
 
 }  // namespace
 
 void SettingsPanel::Export() {
-    Report(app(), "BackupExportButton", ExportBackup(app()));
+    Report(app(), mainScreen, "BackupExportButton", ExportBackup(app()));
 }
 
 void SettingsPanel::Import() {
@@ -216,8 +230,8 @@ void SettingsPanel::Import() {
     // card again by name. A backup brought back starts the screen anew; only a refusal stays
     // to be read.
     engine::App& game = app();
-    ImportBackup(game, [&game](const BackupOutcome& outcome) {
-        if (!outcome.ok) Report(game, "BackupImportButton", outcome);
+    ImportBackup(game, [&game, controller = mainScreen](const BackupOutcome& outcome) {
+        if (!outcome.ok) Report(game, controller, "BackupImportButton", outcome);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -9,17 +10,20 @@
 
 namespace engine {
 class App;
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
 
 namespace quillory {
 
+class UIController;
+
 // The keys of the texts these screens write from code rather than through Localize labels.
 inline constexpr const char* kCodeTextKeys[] = {
-    "shelfFinished",  "shelfWaited",       "shelfWaitedOne", "settingOn",
-    "settingOff",     "backupSaved",       "backupRefused",  "backupMissing",
-    "backupNoFolder", "backupWriteFailed", "backupImported", "backupDownloaded"};
+    "shelfFinished",  "shelfWaited",      "shelfWaitedOne",  "settingOn",      "settingOff",
+    "backupSaved",    "backupRefused",    "backupMissing",   "backupNoFolder", "backupWriteFailed",
+    "backupImported", "backupDownloaded", "backupKeepFailed"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);
@@ -33,6 +37,8 @@ public:
     // Its screen's contents changed: painted again in the next frame.
     void MarkChanged();
 
+    engine::Ref<UIController> mainScreen;  // whose bright colours it takes; wired in the scene
+
 private:
     int painted_ = -1;
 };
@@ -43,12 +49,14 @@ class ShelfList : public engine::Component {
 public:
     engine::Ref<engine::GameObject> empty;  // the line for an empty shelf
     engine::Ref<engine::GameObject> clear;  // the clear button, shown only with Things on it
+    engine::Ref<UIController> mainScreen;   // whose language it speaks; wired in the scene
     void Refresh();
 };
 
 // The settings screen's values, rewritten whenever a setting changes or the screen opens.
 class SettingsPanel : public engine::Component {
 public:
+    engine::Ref<UIController> mainScreen;  // whose language it speaks; wired in the scene
     void Refresh();
     void ToggleSound();
     void ToggleReminder();
@@ -58,6 +66,14 @@ public:
     // Writes the backup, or brings it back; the card's second line says how it went.
     void Export();
     void Import();
+
+private:
+    bool wired_ = false;
+    engine::Ref<engine::Text> sound_;
+    engine::Ref<engine::Text> reminder_;
+    engine::Ref<engine::Text> reminderTime_;
+    engine::Ref<engine::Text> reducedMotion_;
+    std::vector<engine::Ref<engine::Button>> reminderButtons_;
 };
 
 }  // namespace quillory

@@ -25,13 +25,14 @@ void QuoteScreen::Start() {
     app().Find("Quote")->GetComponent<engine::Text>()->text =
         quotes[static_cast<std::size_t>(index)];
     canSkip = false;
+    tapScreen_ = app().Find("TapScreen")->GetComponent<engine::Animation>();
     StartRoutine(FlashTapScreen(), "FlashTapScreen");
 }
 
 engine::Routine QuoteScreen::FlashTapScreen() {
     co_await engine::Seconds{1.15f};
     canSkip = true;
-    app().Find("TapScreen")->GetComponent<engine::Animation>()->Play();
+    tapScreen_->Play();
 }
 
 void QuoteScreen::DeactivateQuoteScreen() {

@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
+
+namespace engine {
+class Animation;
+}  // namespace engine
 
 namespace quillory {
 
@@ -20,6 +25,9 @@ public:
     engine::Routine FlashTapScreen();
     // Called by the closing clip once the screen has gone.
     void DeactivateQuoteScreen();
+
+private:
+    engine::Ref<engine::Animation> tapScreen_;  // "tap to continue", wired at start
 };
 
 }  // namespace quillory

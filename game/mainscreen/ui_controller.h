@@ -13,7 +13,15 @@
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "game/core/main_screen.h"
+#include "game/core/run.h"
 #include "game/language/language.h"
+#include "game/mainscreen/achievement_card.h"
+#include "game/mainscreen/confirmation.h"
+#include "game/mainscreen/countdown.h"
+#include "game/mainscreen/dots_row.h"
+#include "game/mainscreen/navigation.h"
+#include "game/mainscreen/rating_card.h"
+#include "game/mainscreen/theme.h"
 
 namespace engine {
 class Animation;
@@ -29,13 +37,11 @@ namespace quillory {
 
 class Achievements;
 class QuoteScreen;
+class SettingsPanel;
+class ShelfList;
 class SoundController;
 class Thing;
-
-// "{h}h {m}min {s}s" from the clock's instant until the next local midnight, in real time (so
-// on the night the clocks change it is an hour more or less than the wall clock suggests, and
-// in an hour that repeats each pass counts from where it truly is); parts truncated.
-std::string CountdownText(const engine::ClockReading& now);
+class ThingContainer;
 
 // The controller of the main screen. One class; its operations live in files by concern:
 //   ui_controller_startup.cpp     construction and start-up
@@ -46,60 +52,69 @@ std::string CountdownText(const engine::ClockReading& now);
 //   ui_controller_confirm.cpp     the two-press confirmation of kind changes and resets
 //   ui_controller_language.cpp    the language switch
 //   ui_controller_theme.cpp       the bright and dark themes
-//   achievements/ui_controller_notification.cpp
-//                                 the achievement notification screen, the kind icons
+//   ui_controller_notification.cpp  the achievement card, the kind icons
 //   ui_controller_minigame.cpp    starting the minigame of the current kind
 class UIController : public MainScreen {
+    // The parts that own a concern of the screen, each with its own state; wired once at
+    // start-up. Declared first: fields below name their state.
+    Countdown countdown_;
+    DotsRow dots_;
+    AchievementCard achievementCard_;
+    Navigation navigation_;
+    Confirmation confirmation_;
+    RatingCard ratingCard_;
+    ThemePainter theme_;
+
 public:
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Text> errorMsg;
     engine::Ref<engine::GameObject> complete;
     engine::Ref<engine::InputField> inputField;
     engine::Ref<engine::GameObject> countdown;
-    bool countdownBig = true;
-    engine::Ref<engine::GameObject> panel;
-    engine::Ref<engine::GameObject> helpScreen;
-    engine::Ref<engine::GameObject> achievementsScreen;
+    bool& countdownBig = countdown_.big;
+    engine::Ref<engine::GameObject>& panel = navigation_.panel;
+    engine::Ref<engine::GameObject>& helpScreen = navigation_.helpScreen;
+    engine::Ref<engine::GameObject>& achievementsScreen = navigation_.achievementsScreen;
     engine::Ref<engine::GameObject> achievementNotificationScreen;
     engine::Ref<engine::GameObject> notificationAchievement;
-    bool helpScreenOpen = false;
-    bool achievementsScreenOpen = false;
-    engine::Ref<engine::GameObject> shelfScreen;
-    engine::Ref<engine::GameObject> settingsScreen;
-    bool shelfScreenOpen = false;
-    bool settingsScreenOpen = false;
-    engine::Ref<engine::GameObject> menuBtn;
-    engine::Ref<engine::GameObject> escapeBtn;
+    bool& helpScreenOpen = navigation_.helpScreenOpen;
+    bool& achievementsScreenOpen = navigation_.achievementsScreenOpen;
+    engine::Ref<engine::GameObject>& shelfScreen = navigation_.shelfScreen;
+    engine::Ref<engine::GameObject>& settingsScreen = navigation_.settingsScreen;
+    bool& shelfScreenOpen = navigation_.shelfScreenOpen;
+    bool& settingsScreenOpen = navigation_.settingsScreenOpen;
+    engine::Ref<engine::GameObject>& menuBtn = navigation_.menuButton;
+    engine::Ref<engine::GameObject>& escapeBtn = navigation_.escapeButton;
     engine::Ref<Thing> thing;
-    engine::Ref<engine::GameObject> quoteScreen;
+    engine::Ref<engine::GameObject>& quoteScreen = navigation_.quoteScreen;
     Language sysLanguage = Language::English;
     engine::Ref<SoundController> soundCtrl;
     engine::Ref<engine::GameObject> infoPanel;
-    engine::Ref<engine::GameObject> rateMessage;
-    engine::Sprite darkBtnImg0;                         // set in the scene
-    engine::Sprite darkBtnImg1;                         // set in the scene
-    std::vector<engine::Ref<engine::Image>> menuIcons;  // set in the scene
-    bool quoteScreenActive = true;
+    engine::Ref<engine::GameObject>& rateMessage = ratingCard_.card;
+    engine::Sprite& darkBtnImg0 = theme_.darkButtonSprite;    // set in the scene
+    engine::Sprite& darkBtnImg1 = theme_.brightButtonSprite;  // set in the scene
+    std::vector<engine::Ref<engine::Image>> menuIcons;        // set in the scene
+    bool& quoteScreenActive = navigation_.quoteScreenActive;
     std::vector<engine::Ref<engine::Image>> notifications;  // set in the scene
     engine::Ref<Achievements> achievementCtrl;
     engine::Ref<engine::GameObject> notificationDotsIndicator;
-    bool indicatorFadedOut = false;
+    bool& indicatorFadedOut = dots_.indicatorFadedOut;
     engine::ObjectBuilder particlesPrefab;  // set in the scene
     engine::Ref<engine::Canvas> canv;
-    bool confirmTimeRunning = false;
-    engine::Ref<engine::Button> currentlyWaitingButton;
-    std::int32_t confirmTime = 3;
-    engine::RoutineHandle confirm;
-    std::string original1;
-    std::string original2;
-    engine::Color bright;
-    engine::Color textColor;
-    engine::Color menuColor;
-    engine::Color countdownColor;
-    engine::Color untilColor;
-    engine::Color achievementColor;
-    engine::Color notificationDotColor;
-    engine::Color inputFieldPlaceholderColor;
+    bool& confirmTimeRunning = confirmation_.running;
+    engine::Ref<engine::Button>& currentlyWaitingButton = confirmation_.waiting;
+    std::int32_t& confirmTime = confirmation_.seconds;
+    engine::RoutineHandle& confirm = confirmation_.routine;
+    std::string& original1 = confirmation_.firstLabel;
+    std::string& original2 = confirmation_.secondLabel;
+    engine::Color& bright = theme_.bright;
+    engine::Color& textColor = theme_.textColor;
+    engine::Color& menuColor = theme_.menuColor;
+    engine::Color& countdownColor = theme_.countdownColor;
+    engine::Color& untilColor = theme_.untilColor;
+    engine::Color& achievementColor = theme_.achievementColor;
+    engine::Color& notificationDotColor = theme_.notificationDotColor;
+    engine::Color& inputFieldPlaceholderColor = theme_.inputFieldPlaceholderColor;
 
     void Awake() override;
     void Start() override;
@@ -109,6 +124,7 @@ public:
     void EnterWaitDays();
     engine::Routine FlashError();
     void PlayComplete() override;
+    void HideComplete() override;
     void ButtonInteractable(bool interactable) override;
     void CountdownActive(bool active) override;
     void ShowWaitEntry() override;
@@ -153,55 +169,18 @@ public:
     void PlayMinigame();
 
 private:
-    // Found once at start-up for the per-frame display.
-    struct DisplayParts {
-        engine::Ref<QuoteScreen> quote;
-        engine::Ref<engine::Text> countdownLabel;
-        engine::Ref<engine::Text> indicatorLabel;
-        engine::Ref<engine::Animation> indicatorClips;
-        std::vector<engine::Image*> marks;  // the dots' lit marks; nullptr where a dot has none
-        // The second the clock's instant rounded up to, and the text, when the countdown was
-        // last written: the wall time is read and the text made again only for another.
-        std::int64_t countdownSecond = 0;
-        std::string countdownText;
-        bool countdownShown = false;
-        // The dots' high score was last given for this count at this save revision.
-        int highScoreGiven = -1;
-        std::uint64_t highScoreRevision = 0;
-        // What the dots and their marks were last set for: the save revision (which decides the
-        // lit count) and whether all are dimmed before a first press. Set again only for
-        // another, or after a theme repainted the dots.
-        struct DotsKey {
-            std::uint64_t revision = ~std::uint64_t{0};
-            bool dimmed = false;
-            bool operator==(const DotsKey&) const = default;
-        } dotsSet;
-    };
-    // The saved values the per-frame display reads, read again only when the save changed.
-    struct SavedDisplay {
-        std::uint64_t revision = ~std::uint64_t{0};
-        bool firstTime = false;  // a wait was entered
-        bool thingComplete = false;
-        int daysSinceLast = 0;
-        int timesButtonPressed = 0;
-    };
-    const SavedDisplay& Saved();
-    SavedDisplay saved_;
-    void FindDisplayParts();
-    void SlideScreen(engine::GameObject& screen, engine::GameObject& other, bool& openFlag,
-                     bool open);
-    void BackKey();
-    DisplayParts display_;
-    void SetLanguageControlsInteractable(bool interactable);
-    struct Theme;
-    void ApplyTheme(const Theme& theme);
-    // Screens hidden at a switch of theme, coloured when next shown.
-    std::vector<engine::Ref<engine::GameObject>> themeMissed_;
-    bool themeMissedDark_ = false;
-    // The error text's authored colour, taken at the first theme pass.
-    engine::Color errorColor_;
-    bool errorColorTaken_ = false;
-    void RecolourMissed();
+    // The run the countdown and the dots show, read again only when the save changed.
+    SavedRunMemo savedRun_;
+    engine::Ref<QuoteScreen> quote_;
+    void WireDisplayParts();
+    // What a confirmed button does.
+    void Confirmed(engine::Button& pressedBtn);
+    // Wired once at start-up: what the confirmations act on.
+    engine::Ref<ThingContainer> thingContainer_;
+    engine::Ref<ShelfList> shelfList_;
+    engine::Ref<SettingsPanel> settingsPanel_;
+    engine::Ref<engine::Text> butterflyLabel_;
+    void WireTheme();
 };
 
 }  // namespace quillory

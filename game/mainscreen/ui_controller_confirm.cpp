@@ -1,6 +1,5 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/core/achievements.h"
 #include "game/core/shelf.h"
 #include "game/core/thing.h"
@@ -10,92 +9,31 @@
 
 namespace quillory {
 
-namespace {
-
-std::vector<engine::Text*> Labels(engine::Button& button) {
-    std::vector<engine::Text*> labels;
-    for (const auto& child : button.gameObject().children())
-        if (auto* text = child->GetComponent<engine::Text>()) labels.push_back(text);
-    return labels;
-}
-
-const char* ConfirmWord(Language language) {
-    switch (language) {
-        case Language::German:
-            return "Bestätigen";
-        case Language::French:
-            return "Confirmer";
-        case Language::English:
-            break;
-    }
-    return "Confirm";
-}
-
-// The second label is optional wherever the dialogue saves or restores it.
-void SetSecond(const std::vector<engine::Text*>& labels, const std::string& text) {
-    if (labels.size() > 1) labels[1]->text = text;
-}
-
-}  // namespace
-
-void UIController::SetLanguageControlsInteractable(bool interactable) {
-    engine::GameObject* languages = app().Find("Languages");
-    if (!languages) return;
-    for (auto* button : languages->GetComponentsInChildren<engine::Button>(true))
-        button->SetInteractable(interactable);
-}
+// The two-press confirmation is a part of its own; the controller says what a confirmed
+// button does.
 
 void UIController::AreYouSureDialogue(engine::Button& pressedBtn) {
-    auto labels = Labels(pressedBtn);
-    if (confirmTimeRunning && currentlyWaitingButton.TryGet() == &pressedBtn) {
-        StopRoutine(confirm);
-        confirmTimeRunning = false;
-        currentlyWaitingButton = nullptr;
-        labels[0]->text = original1;
-        SetSecond(labels, original2);
-        SetLanguageControlsInteractable(true);
-        if (pressedBtn.gameObject().name() == "ResetButton") {
-            thing->Reset();
-        } else if (pressedBtn.gameObject().name() == "ResetAllButton") {
-            achievementCtrl->ResetAllAchievements();
-        } else if (pressedBtn.gameObject().name() == "ClearShelfButton") {
-            ClearShelf(app());
-            if (auto* list = app().FindObjectOfType<ShelfList>()) list->Refresh();
-        } else {
-            app().FindObjectOfType<ThingContainer>()->ChangeThing(pressedBtn.gameObject().name());
-        }
-        return;
-    }
-    if (confirmTimeRunning) {
-        StopRoutine(confirm);
-        confirmTimeRunning = false;
-        if (auto* waiting = currentlyWaitingButton.TryGet()) {
-            auto previous = Labels(*waiting);
-            previous[0]->text = original1;
-            SetSecond(previous, original2);
-        }
-    }
-    original1 = labels[0]->text;
-    original2 = labels.size() > 1 ? labels[1]->text : std::string();
-    confirm = StartRoutine(ConfirmTime(engine::Ref<engine::Button>(&pressedBtn)), "ConfirmTime");
-    currentlyWaitingButton = &pressedBtn;
+    confirmation_.Press(pressedBtn, sysLanguage);
 }
 
 engine::Routine UIController::ConfirmTime(engine::Ref<engine::Button> pressedBtn) {
-    confirmTimeRunning = true;
-    auto labels = Labels(*pressedBtn);
-    labels[0]->text = ConfirmWord(sysLanguage);
-    SetLanguageControlsInteractable(false);
-    confirmTime = 3;
-    for (int counter = confirmTime; counter >= 0; --counter) {
-        Labels(*pressedBtn)[1]->text = std::to_string(counter);
-        co_await engine::Seconds{1.0f};
+    return confirmation_.Count(std::move(pressedBtn), sysLanguage);
+}
+
+void UIController::Confirmed(engine::Button& pressedBtn) {
+    const std::string& name = pressedBtn.gameObject().name();
+    if (name == "ResetButton") {
+        thing->Reset();
+    } else if (name == "ResetAllButton") {
+        achievementCtrl->ResetAllAchievements();
+    } else if (name == "ClearShelfButton") {
+        ClearShelf(app());
+        if (auto* list = shelfList_.TryGet()) list->Refresh();
+    } else if (name == "BackupImportButton") {
+        if (auto* settings = settingsPanel_.TryGet()) settings->Import();
+    } else {
+        thingContainer_->ChangeThing(name);
     }
-    labels = Labels(*pressedBtn);
-    labels[0]->text = original1;
-    SetSecond(labels, original2);
-    SetLanguageControlsInteractable(true);
-    confirmTimeRunning = false;
 }
 
 }  // namespace quillory

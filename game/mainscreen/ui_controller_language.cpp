@@ -9,9 +9,11 @@ namespace quillory {
 void UIController::SwitchLanguage(const std::string& language) {
     sysLanguage = ParseLanguage(language);
     const int fontSize = sysLanguage == Language::German ? 39 : 40;
-    if (auto* butterfly = app().Find("ButterflyButton"))
-        if (auto* label = butterfly->GetChild(0)->GetComponent<engine::Text>())
-            label->fontSize = fontSize;
+    // Wired in the early start-up, which is the first switch.
+    if (!butterflyLabel_.TryGet())
+        if (auto* butterfly = app().Find("ButterflyButton"))
+            butterflyLabel_ = butterfly->GetChild(0)->GetComponent<engine::Text>();
+    if (auto* label = butterflyLabel_.TryGet()) label->fontSize = fontSize;
     app().store().SetString(keys::kLanguage, language);
     Translation::Translate(app(), LanguageName(sysLanguage));
 }

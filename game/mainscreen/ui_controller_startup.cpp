@@ -8,7 +8,9 @@
 #include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
+#include "game/core/thing_container.h"
 #include "game/language/translation.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 
@@ -34,8 +36,7 @@ void UIController::Awake() {
     settingsScreen = a.Find("SettingsScreen");
     achievementsScreen = a.Find("AchievementsScreen");
     quoteScreen = a.Find("QuoteScreen");
-    rateMessage = a.Find("RateMessage");
-    rateMessage->SetActive(false);
+    ratingCard_.Wire(*a.Find("RateMessage"));
     std::string language = a.store().GetString(keys::kLanguage);
     if (language.empty()) language = a.Service<engine::Platform>().deviceLanguage();
     SwitchLanguage(language);
@@ -67,6 +68,7 @@ void UIController::Start() {
     panel = a.Find("Panel");
     achievementNotificationScreen = a.Find("AchievementNotificationScreen");
     notificationAchievement = achievementNotificationScreen->GetChild(0);
+    achievementCard_.Wire(*achievementNotificationScreen);
     achievementNotificationScreen->SetActive(false);
     helpScreenOpen = false;
     achievementCtrl = a.FindObjectOfType<Achievements>();
@@ -83,11 +85,24 @@ void UIController::Start() {
     if (store.GetInt(keys::kThingComplete) == 0) complete->SetActive(false);
     escapeBtn->SetActive(false);
     inputField->gameObject().SetActive(store.GetInt(keys::kFirstTime) == 0);
+    WireTheme();
     if (store.GetInt(keys::kDarkmode) == 1) EnableDarkMode();
     UpdateSilhouettes();
     for (const auto& achievement : achievementCtrl->Entries())
         achievement->GetChild(1)->GetComponent<engine::Text>()->fontSize = 40;
-    FindDisplayParts();
+    WireDisplayParts();
+    // What the confirmations and the screens act on, wired once.
+    std::vector<engine::Ref<engine::Button>> languageControls;
+    if (auto* languages = a.Find("Languages"))
+        for (auto* button : languages->GetComponentsInChildren<engine::Button>(true))
+            languageControls.emplace_back(button);
+    thingContainer_ = a.FindObjectOfType<ThingContainer>();
+    shelfList_ = a.FindObjectOfType<ShelfList>();
+    settingsPanel_ = a.FindObjectOfType<SettingsPanel>();
+    navigation_.Wire(*panel, *menuBtn, *escapeBtn, inputField.TryGet(), shelfList_.TryGet(),
+                     settingsPanel_.TryGet());
+    confirmation_.Wire(*this, std::move(languageControls),
+                       [this](engine::Button& pressed) { Confirmed(pressed); });
 }
 
 }  // namespace quillory

@@ -96,14 +96,17 @@ void UIController::PlayComplete() {
     try {
         complete->SetActive(true);
     } catch (const std::exception&) {
+        // The Thing calls this on its own schedule: where "Complete" is gone (a scene without
+        // it, or before start-up found it) the rest of the completion goes on without it.
     }
 }
 
+void UIController::HideComplete() {
+    if (auto* banner = complete.TryGet()) banner->SetActive(false);
+}
+
 void UIController::CountdownActive(bool active) {
-    try {
-        countdown->SetActive(active);
-    } catch (const std::exception&) {
-    }
+    countdown_.SetActive(active);
 }
 
 void UIController::ShowWaitEntry() {

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
+#include "game/core/palette.h"
 #include "game/core/saved_keys.h"
 #include "game/core/scene_names.h"
 #include "game/mainscreen/ui_controller.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kTabletInches = 7.0;
 constexpr float kNarrowAspect = 0.57f;
-constexpr engine::Color kDarkGrey{0.16f, 0.16f, 0.16f, 1.0f};
+constexpr engine::Color kDarkGrey = palette::dark::kBackground;
 
 }  // namespace
 
@@ -76,9 +77,9 @@ void PersistentUIC::OnSceneLoaded() {
         exitButton_->onClick.AddListener([this] { ExitMinigame(); });
     } else if (!appStarted_) {
         // Back from a minigame: the quotation was shown when the app started.
-        UIController* uic = a.FindObjectOfType<UIController>();
-        uic->quoteScreenActive = false;
-        uic->quoteScreen->SetActive(false);
+        UIController* controller = a.FindObjectOfType<UIController>();
+        controller->quoteScreenActive = false;
+        controller->quoteScreen->SetActive(false);
     }
 
     platform.SetOrientation(isTablet_ ? engine::Orientation::AutoRotation

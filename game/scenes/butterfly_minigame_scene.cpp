@@ -5,7 +5,9 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/keyboard_stop.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/core/palette.h"
 #include "game/minigames/butterfly/butterfly.h"
 #include "game/minigames/butterfly/butterfly_marker.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
@@ -77,6 +79,14 @@ GameObject& BuildButterfly(engine::Scene& scene) {
     auto& logic = butterfly.AddComponent<Butterfly>();
     logic.upValue = kUpValue;
     logic.maxSpeed = kMaxSpeed;
+    // With keys: Space or Up flaps, and the first key of the round rings the butterfly.
+    auto& keys = butterfly.AddComponent<engine::KeyboardStop>();
+    keys.startsHere = true;
+    keys.onKey = [&logic](engine::Key key) {
+        if (key != engine::Key::Space && key != engine::Key::Up) return false;
+        logic.Flap();
+        return true;
+    };
 
     // The picture is a child, so the wing beat squeezes it and not the collider.
     GameObject& wings = butterfly.AddChild("Wings");
@@ -108,14 +118,14 @@ void BuildButterflyMinigame(engine::Scene& scene) {
 
     // The ground the butterfly must not touch.
     minigame::Meadow(scene, "sprites/minigames/butterfly/meadow.svg", -4.6f,
-                     engine::Color::Hex("#4FA77A"));
+                     palette::art::kButterflyMeadow);
     GameObject& butterfly = BuildButterfly(scene);
     GameObject& marker = scene.CreateRoot("Butterfly Marker");
     auto& ghost = marker.AddComponent<engine::SpriteRenderer>();
     ghost.sprite =
         app.Service<engine::Assets>().LoadSprite("sprites/minigames/butterfly/butterfly.svg");
     ghost.size = {0.8f, 0.8f};
-    ghost.color = {1.0f, 1.0f, 1.0f, 0.55f};
+    ghost.color = palette::kGhost;
     ghost.sortingOrder = 3;
     ghost.SetEnabled(false);
     marker.AddComponent<ButterflyMarker>().butterfly = &butterfly;

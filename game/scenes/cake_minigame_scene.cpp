@@ -4,14 +4,15 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keyboard_stop.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/minigames/cake/cake_minigame.h"
 #include "game/minigames/cake/field_glide.h"
 #include "game/minigames/cake/field_layout.h"
 #include "game/scenes/minigame_scenes.h"
 #include "game/scenes/minigame_shell.h"
-#include "game/scenes/palette.h"
 
 namespace quillory {
 
@@ -38,6 +39,9 @@ constexpr const char* kDecoys[] = {"cupcake",    "donut",  "macaron", "icecream"
 void Item(engine::GameObject& copy) {
     ui::Node item(copy);
     item.Size(kItem.x, kItem.y).Image(engine::Sprite{}).PreserveAspect().RaycastTarget(false);
+    // With keys the ring searches the field item by item, as the eye does: every item is a
+    // stop, and Enter on any but the cake does nothing, as a tap does.
+    item.Add<engine::KeyboardStop>();
     auto& animator = item.Add<engine::Animator>();
     animator.AddState("Idle", Clip("Idle", 0.1f));
     // Found: the cake springs up over its neighbours and bounces.
@@ -76,6 +80,7 @@ void BuildCakeMinigame(engine::Scene& scene) {
     game.cakeSprite = assets.LoadSprite("sprites/minigames/cake/cake.svg");
     game.itemTemplate = Item;
     game.contentHolder = &content.object();
+    game.field = &field.Get<engine::ScrollRect>();
     game.amountOfObjects = kItems;
     game.time = kTimeLimit;
 

@@ -4,10 +4,11 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keyboard_stop.h"
+#include "game/core/palette.h"
 #include "game/minigames/egg/egg_minigame.h"
 #include "game/scenes/minigame_scenes.h"
 #include "game/scenes/minigame_shell.h"
-#include "game/scenes/palette.h"
 
 namespace quillory {
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kPictures = 19;  // egg_1.svg ... egg_19.svg: whole, cracking, hatched
 constexpr float kEggSize = 1100.0f;
 constexpr float kTimerWidth = 460.0f;
+constexpr Vec2 kOutline{760, 800};  // the egg (then the chick) and its nest, in the margins
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void BuildEggMinigame(engine::Scene& scene) {
     // Anywhere on the screen is the egg to tap: fast tapping should not have to aim.
     ui::Node button(holder, "EggButton");
     button.Fill()
-        .Image(engine::Color{1, 1, 1, 0})
+        .Image(palette::kClearWhite)
         .Button([&game] { game.IncreaseEgg(); })
         .NoTransition();
 
@@ -52,6 +54,13 @@ void BuildEggMinigame(engine::Scene& scene) {
         .PreserveAspect()
         .RaycastTarget(false);
     game.egg = &egg.object();
+    // With keys the egg is the button: the ring goes round the egg in its nest (not round
+    // the picture's margins, wider than a phone) and pulses with it, and the first key taps.
+    ui::Node outline(egg, "EggOutline");
+    outline.Anchor(ui::anchor::Center).Size(kOutline.x, kOutline.y).Pos(0, -10);
+    auto& keys = button.Add<engine::KeyboardStop>();
+    keys.frame = &outline.rect();
+    keys.startsHere = true;
 
     ui::Node timer = minigame::ScoreBadge(shell.canvas, "Timer", "0.00s", kTimerWidth);
     game.timer = &timer.object();

@@ -5,6 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keyboard_stop.h"
 #include "game/minigames/flower/flower_minigame.h"
 #include "game/scenes/minigame_scenes.h"
 #include "game/scenes/minigame_shell.h"
@@ -105,6 +106,8 @@ engine::ObjectBuilder FlowerDesign(const Design& design) {
                 .AlphaHitThreshold(0.1f)
                 .Button()
                 .NoTransition();
+            // With keys the ring starts on the top petal, not on the way out.
+            if (i == 0) leaf.Add<engine::KeyboardStop>().startsHere = true;
             auto& animator = leaf.Add<engine::Animator>();
             animator.AddState("Idle", Clip("Idle", 0.1f));
             animator.AddState("Leaf", LeafClip(leaf.Get<engine::Image>(), rest, angle, i));

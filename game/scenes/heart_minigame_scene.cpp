@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/keyboard_stop.h"
 #include "engine/ui/text.h"
 #include "game/minigames/heart/card.h"
 #include "game/minigames/heart/heart_minigame.h"
@@ -111,6 +112,8 @@ void BuildHeartMinigame(engine::Scene& scene) {
         states.AddState("Down", Clip("Down", 0.01f));
         states.AddState("Reveal", Turn("Reveal", back, front, true));
         states.AddState("Hide", Turn("Hide", front, back, false));
+        // With keys the ring starts on the first card, not on the way out.
+        if (i == 0) card.Add<engine::KeyboardStop>().startsHere = true;
         game.cardsToMatch.push_back(&logic);
     }
     minigame::RaiseExitButton(shell);

@@ -7,11 +7,12 @@
 #include "engine/platform/assets.h"
 #include "engine/ui/text.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/core/palette.h"
+#include "game/minigames/kimon/drop_point.h"
 #include "game/minigames/kimon/kimon.h"
 #include "game/minigames/kimon/kimon_minigame.h"
 #include "game/scenes/minigame_scenes.h"
 #include "game/scenes/minigame_shell.h"
-#include "game/scenes/palette.h"
 
 namespace quillory {
 
@@ -34,6 +35,8 @@ constexpr float kReach = 1.3f;  // how far either side of the middle it wanders:
 constexpr float kKimonSize = 2.6f;
 constexpr float kBallSize = 1.0f;
 constexpr float kBallRadius = 0.35f;
+// The keyboard's drop point: high over the meadow, under the badges at the top.
+constexpr float kDropHeight = 2.6f;
 
 engine::Sprite Load(engine::App& app, const std::string& name) {
     return app.Service<engine::Assets>().LoadSprite("sprites/minigames/kimon/" + name);
@@ -122,7 +125,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
     engine::App& app = scene.app();
     minigame::Shell shell = minigame::BuildShell(scene);
     minigame::Meadow(scene, "sprites/minigames/kimon/meadow.svg", kGround - 0.7f,
-                     engine::Color::Hex("#5DBB9F"));
+                     palette::art::kKimonMeadow);
     GameObject& kimon = BuildKimon(scene);
 
     ui::Node score = minigame::ScoreBadge(shell.canvas, "Score", "0", 300.0f);
@@ -157,6 +160,13 @@ void BuildKimonMinigame(engine::Scene& scene) {
     game.balls = kBalls;
     game.scoreText = &score.Get<engine::Text>();
     game.ballsText = &count.Get<engine::Text>();
+
+    GameObject& drop = scene.CreateRoot("DropPoint");
+    drop.transform().position = {0.0f, kDropHeight};
+    auto& ghost = Picture(drop, Load(app, "ball.svg"), {kBallSize, kBallSize}, 3);
+    ghost.color = palette::kGhost;
+    ghost.SetEnabled(false);
+    drop.AddComponent<DropPoint>().game = &game;
     minigame::RaiseExitButton(shell);
 }
 

@@ -6,7 +6,8 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
-#include "game/scenes/palette.h"
+#include "game/core/palette.h"
+#include "game/scenes/focus_ring.h"
 
 namespace quillory::minigame {
 
@@ -39,6 +40,8 @@ Shell BuildShell(engine::Scene& scene, float orthographicSize) {
         .Fill(36, 36, 36, 36)
         .Image("sprites/ui/icon_close.svg", palette::kText)
         .RaycastTarget(false);
+    // Every minigame plays by keys too: the ring is drawn over all of it when it shows.
+    BuildKeyboardFocus(canvas);
     return Shell{camera, canvas, exit};
 }
 

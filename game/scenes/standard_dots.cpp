@@ -4,8 +4,9 @@
 #include "engine/platform/assets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_graphic.h"
+#include "game/core/palette.h"
+#include "game/mainscreen/theme.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 
 namespace quillory::standard {
@@ -54,7 +55,7 @@ void BuildDot(Parts& parts, ui::Node& row, int index) {
     // The empty slot: the code fades a dim dot to a tenth, which alone would leave no trace.
     dot.Child("Slot").Fill().Image("sprites/ui/dot_dim.svg").RaycastTarget(false);
 
-    parts.uic.notifications.push_back(&dot.Get<engine::Image>());
+    parts.mainScreen.notifications.push_back(&dot.Get<engine::Image>());
 }
 
 void BuildIndicator(ui::Node& canvas) {
@@ -67,6 +68,7 @@ void BuildIndicator(ui::Node& canvas) {
         .Text("7 Evolution Dots", 52, palette::kText)
         .Bold()
         .RaycastTarget(false);
+    indicator.Add<ThemeRole>().role = ThemeRole::Role::Text;
     indicator.Add<engine::Animation>().AddClip(
         Clip("NotificationDotsIndicator", 0.3f)
             .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.2f, 1.0f, Ease::Out}})

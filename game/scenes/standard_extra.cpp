@@ -3,9 +3,9 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 
 namespace quillory::standard {
@@ -45,13 +45,14 @@ void Value(const ui::Node& card, const std::string& name) {
 }  // namespace
 
 void BuildShelfScreen(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node scroll = FullScreen(parts, canvas, "ShelfScreen", "Shelf", "shelfTitle",
-                                 [&uic] { uic.ShelfScreenActive(false); });
-    ui::Node(*scroll.object().parent()).Add<ScreenTheme>();
+                                 [&mainScreen] { mainScreen.ShelfScreenActive(false); });
+    ui::Node(*scroll.object().parent()).Add<ScreenTheme>().mainScreen = &mainScreen;
     ui::Node content =
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     auto& list = content.Add<ShelfList>();
+    list.mainScreen = &mainScreen;
 
     ui::Node empty(content, "ShelfEmpty");
     empty.Size(kWidth, 420);
@@ -63,18 +64,19 @@ void BuildShelfScreen(Parts& parts, ui::Node& canvas) {
     ui::Node clear = Card(parts, content, "ClearShelfButton", "shelfClear", "icon_reset",
                           palette::kButterSoft, {});
     auto& button = clear.Get<engine::Button>();
-    button.onClick.AddListener([&uic, &button] { uic.AreYouSureDialogue(button); });
+    button.onClick.AddListener([&mainScreen, &button] { mainScreen.AreYouSureDialogue(button); });
     list.clear = &clear.object();
 }
 
 void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node scroll = FullScreen(parts, canvas, "SettingsScreen", "Settings", "settingsTitle",
-                                 [&uic] { uic.SettingsScreenActive(false); });
-    ui::Node(*scroll.object().parent()).Add<ScreenTheme>();
+                                 [&mainScreen] { mainScreen.SettingsScreenActive(false); });
+    ui::Node(*scroll.object().parent()).Add<ScreenTheme>().mainScreen = &mainScreen;
     ui::Node content =
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     auto& panel = content.Add<SettingsPanel>();
+    panel.mainScreen = &mainScreen;
     SettingsPanel* settings = &panel;
 
     Value(Card(
@@ -112,12 +114,19 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
               palette::kMintSoft, [settings] { settings->ToggleReducedMotion(); }, kValueRoom),
           "ReducedMotionValue");
 
-    // The whole game to a file beside the save, and back.
+    // The whole game to a file beside the save, and back. Bringing one back replaces the game
+    // in play, so it asks for a second press, as a reset does.
     for (const char* name : {"BackupExportButton", "BackupImportButton"}) {
         const bool out = std::string(name) == "BackupExportButton";
         ui::Node card = Card(parts, content, name, out ? "backupExport" : "backupImport",
                              out ? "icon_share" : "icon_reset", palette::kButterSoft,
-                             [settings, out] { out ? settings->Export() : settings->Import(); });
+                             out ? std::function<void()>([settings] { settings->Export(); })
+                                 : std::function<void()>());
+        if (!out) {
+            auto& button = card.Get<engine::Button>();
+            button.onClick.AddListener(
+                [&mainScreen, &button] { mainScreen.AreYouSureDialogue(button); });
+        }
         // Room for a path on two lines.
         card.object().GetChild(1)->GetComponent<engine::Text>()->fontSize = 28;
     }

@@ -1,5 +1,5 @@
 #include "engine/anim/animation.h"
-#include "game/scenes/palette.h"
+#include "game/core/palette.h"
 #include "game/scenes/standard_parts.h"
 
 namespace quillory::standard {

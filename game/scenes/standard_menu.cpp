@@ -8,12 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing_kinds.h"
 #include "game/language/language.h"
 #include "game/mainscreen/alpha_button.h"
+#include "game/mainscreen/theme.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/scenes/standard_text_fit.h"
 
@@ -41,8 +42,8 @@ constexpr float kLabelLeft = kDiscLeft + kDisc + 12.0f;
 // The ring of a kind's hue left around the white backing of its picture.
 constexpr float kBackingInset = 8.0f;
 // Deep shades of the pastels under the dark theme's white icons (over 5 : 1 with white).
-constexpr Color kMintDeep{0.184f, 0.478f, 0.333f, 1.0f};    // #2F7A55
-constexpr Color kButterDeep{0.541f, 0.392f, 0.125f, 1.0f};  // #8A6420
+constexpr Color kMintDeep = palette::kMintDeep;
+constexpr Color kButterDeep = palette::kButterDeep;
 // Labels end well before the card's rounded right end, whose arc closes in on the letters;
 // a name above the middle line, where the arc is tighter, ends sooner still.
 constexpr float kLabelRight = 40.0f;
@@ -72,18 +73,19 @@ public:
     engine::Image* face = nullptr;
     engine::Image* rim = nullptr;
     engine::Text* countdown = nullptr;
-    UIController* uic = nullptr;
+    UIController* mainScreen = nullptr;
 
     void LateUpdate() override {
-        const bool pending =
-            button && uic->confirmTimeRunning && uic->currentlyWaitingButton.TryGet() == button;
+        const bool pending = button && mainScreen->confirmTimeRunning &&
+                             mainScreen->currentlyWaitingButton.TryGet() == button;
         // At rest, what it shows follows the save (the theme, the kind in play) and the
         // language in use: unchanged, it already shows it. While it asks for its second
         // press it looks every frame, as a theme may repaint its face meanwhile.
         const std::uint64_t revision = app().store().revision();
-        if (!pending && !marked_ && shownFor_ == revision && language_ == uic->sysLanguage) return;
+        if (!pending && !marked_ && shownFor_ == revision && language_ == mainScreen->sysLanguage)
+            return;
         shownFor_ = revision;
-        language_ = uic->sysLanguage;
+        language_ = mainScreen->sysLanguage;
         const bool dark = app().store().GetInt(keys::kDarkmode) == 1;
         const Color pendingFace = dark ? kPendingDark : palette::kCoralSoft;
         if (pending) {
@@ -113,8 +115,8 @@ public:
 
 private:
     // A deep coral under the dark theme's white labels (about 9 : 1), and the dark theme's blue.
-    static constexpr Color kPendingDark{0.478f, 0.165f, 0.220f, 1.0f};
-    static constexpr Color kAccentDark{0.0f, 0.58f, 1.0f, 1.0f};
+    static constexpr Color kPendingDark = palette::dark::kPending;
+    static constexpr Color kAccentDark = palette::dark::kAccent;
     bool marked_ = false;
     std::uint64_t shownFor_ = ~std::uint64_t{0};  // the save's revision last shown
     Language language_ = Language::English;
@@ -139,14 +141,14 @@ public:
 };
 
 // The rim that marks a card and the component that shows its state.
-CardState& MarkState(ui::Node& card, UIController& uic) {
+CardState& MarkState(ui::Node& card, UIController& mainScreen) {
     ui::Node rim = card.Child("Rim");
     rim.Fill().Image("sprites/ui/pill_ring.svg", palette::kCoralButton).RaycastTarget(false);
     rim.Get<engine::Image>().SetEnabled(false);
     auto& state = card.Add<CardState>();
     state.face = &card.Get<engine::Image>();
     state.rim = &rim.Get<engine::Image>();
-    state.uic = &uic;
+    state.mainScreen = &mainScreen;
     return state;
 }
 
@@ -170,13 +172,13 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
                      const std::string& key, float x, float y, float width, float height) {
     ui::Node card = Pill(sheet, name, x, y, width, height);
     auto& button = card.Get<engine::Button>();
-    UIController& uic = parts.uic;
-    button.onClick.AddListener([&uic, &button] {
+    UIController& mainScreen = parts.mainScreen;
+    button.onClick.AddListener([&mainScreen, &button] {
         // A second press carries the change out: the sheet then gets out of its way.
         const bool confirming =
-            uic.confirmTimeRunning && uic.currentlyWaitingButton.TryGet() == &button;
-        uic.AreYouSureDialogue(button);
-        if (confirming) uic.TriggerPanel(false);
+            mainScreen.confirmTimeRunning && mainScreen.currentlyWaitingButton.TryGet() == &button;
+        mainScreen.AreYouSureDialogue(button);
+        if (confirming) mainScreen.TriggerPanel(false);
     });
     // The name stands on the middle line and the line under it hangs from there, so the pair
     // stays centred whether the second line wraps or not.
@@ -190,7 +192,7 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     // end on the smallest phones, where hinting at a few pixels per letter makes text up to a
     // tenth wider.
     Localized(info, parts.texts, key + "Info", 30, palette::kSoftText, TextAnchor::UpperLeft);
-    CardState& state = MarkState(card, uic);
+    CardState& state = MarkState(card, mainScreen);
     state.button = &button;
     state.countdown = &info.Get<engine::Text>();
     return card;
@@ -220,12 +222,14 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
             .Image("sprites/ui/round_button.svg", palette::kWhite)
             .RaycastTarget(false);
         backing.object().SetAsFirstSibling();
-        parts.uic.menuIcons.push_back(&picture.Get<engine::Image>());
+        parts.mainScreen.menuIcons.push_back(&picture.Get<engine::Image>());
     }
     ui::Node reset = ConfirmCard(parts, sheet, "ResetButton", "reset", ColumnX(0), kResetTop,
                                  kColumn, kRowHeight);
     IconDisc(reset, "ResetDisc", "ResetImg", kDiscLeft, (kRowHeight - kDisc) / 2, kDisc,
-             palette::kButterSoft, "icon_reset");
+             palette::kButterSoft, "icon_reset")
+        .Add<ThemeRole>()
+        .role = ThemeRole::Role::Icon;
     auto& resetDisc = ui::Node(*reset.object().FindChild("ResetDisc")).Add<ThemedDisc>();
     resetDisc.bright = palette::kButterSoft;
     resetDisc.dark = kButterDeep;
@@ -243,14 +247,17 @@ void BuildLanguages(Parts& parts, const ui::Node& sheet) {
         {"Français", "French"},
     }};
     const float width = (kInner - 2 * kGap) / 3;
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         const std::string language = kChoices[i].language;
-        ui::Node pill = Pill(languages, kChoices[i].name, static_cast<float>(i) * (width + kGap), 0,
-                             width, kRowHeight, [&uic, language] { uic.SwitchLanguage(language); });
+        ui::Node pill =
+            Pill(languages, kChoices[i].name, static_cast<float>(i) * (width + kGap), 0, width,
+                 kRowHeight, [&mainScreen, language] { mainScreen.SwitchLanguage(language); });
         pill.Child("Label").Fill(20, 0, 20, 8).Text(kChoices[i].name, 40, palette::kText).Bold();
         const Language mine = ParseLanguage(language);
-        MarkState(pill, uic).chosen = [&uic, mine] { return uic.sysLanguage == mine; };
+        MarkState(pill, mainScreen).chosen = [&mainScreen, mine] {
+            return mainScreen.sysLanguage == mine;
+        };
     }
 }
 
@@ -269,18 +276,22 @@ ui::Node Action(Parts& parts, const ui::Node& sheet, int column, float y, const 
 }
 
 void BuildActions(Parts& parts, const ui::Node& sheet) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     // Beside the reset: both are about the Thing in play.
     Action(parts, sheet, 1, kResetTop, "MinigameButton", "minigame", "MinigameImg", "icon_play",
-           palette::kLavenderSoft, [&uic] { uic.PlayMinigame(); });
+           palette::kLavenderSoft, [&mainScreen] { mainScreen.PlayMinigame(); });
     const float second = kActionsTop + kRowHeight + kGap;
     Action(parts, sheet, 0, kActionsTop, "HelpButton", "help", "HelpImg", "icon_help",
-           palette::kSkySoft, [&uic] { uic.HelpScreenActive(true); });
+           palette::kSkySoft, [&mainScreen] { mainScreen.HelpScreenActive(true); });
     Action(parts, sheet, 1, kActionsTop, "AchievementsButton", "achievements", "AchievementsImg",
-           "icon_trophy", palette::kCoralSoft, [&uic] { uic.AchievementsScreenActive(true); });
+           "icon_trophy", palette::kCoralSoft,
+           [&mainScreen] { mainScreen.AchievementsScreenActive(true); });
     ui::Node share = Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg",
                             "icon_share", palette::kMintSoft);
     ShareControl(share);
+    ui::Node(*share.object().FindChild("ShareImgDisc")->FindChild("ShareImg"))
+        .Add<ThemeRole>()
+        .role = ThemeRole::Role::Icon;
     auto& shareDisc = ui::Node(*share.object().FindChild("ShareImgDisc")).Add<ThemedDisc>();
     shareDisc.bright = palette::kMintSoft;
     shareDisc.dark = kMintDeep;
@@ -289,19 +300,19 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
     RateControl(parts, rate);
     const float third = second + kRowHeight + kGap;
     Action(parts, sheet, 0, third, "ShelfButton", "shelf", "ShelfImg", "icon_shelf",
-           palette::kSkySoft, [&uic] { uic.ShelfScreenActive(true); });
+           palette::kSkySoft, [&mainScreen] { mainScreen.ShelfScreenActive(true); });
     Action(parts, sheet, 1, third, "SettingsButton", "settings", "SettingsImg", "icon_settings",
-           palette::kLavenderSoft, [&uic] { uic.SettingsScreenActive(true); });
+           palette::kLavenderSoft, [&mainScreen] { mainScreen.SettingsScreenActive(true); });
 }
 
 // The theme toggle, round in the sheet's top corner. Its icon is an image of its own, not
 // the button: the themes swap that picture and leave its colour, so it reads on its disc in
 // both themes.
 void BuildThemeToggle(Parts& parts, const ui::Node& sheet) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node toggle = At(sheet, "DarkModeButton", 1080 - kMargin - 150, 40, 150, 150);
-    toggle.Image("sprites/ui/round_button.svg", palette::kWhite).Button([&uic] {
-        uic.ToggleDarkMode();
+    toggle.Image("sprites/ui/round_button.svg", palette::kWhite).Button([&mainScreen] {
+        mainScreen.ToggleDarkMode();
     });
     IconDisc(toggle, "DarkModeDisc", "DarkToggleButton", 24, 22, 102, palette::kLavenderSoft,
              "icon_moon");
@@ -317,7 +328,8 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
         .Pos(0, kSheetClosed)
         .Image("sprites/ui/sheet.svg", palette::kWhite)
         .Button()
-        .NoTransition();
+        .NoTransition()
+        .NoKeyboardStop();
     sheet.Add<SleepWhileAway>();
     // One soft shadow around the sheet's rounded lower edge, never over the sheet itself.
     // As wide as the sheet, which spans the canvas (wider than 1080 on a tablet).
@@ -331,7 +343,10 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
     Localized(title, parts.texts, "menuTitle", 64, palette::kText, TextAnchor::MiddleLeft).Bold();
     BuildThemeToggle(parts, sheet);
     BuildKinds(parts, sheet);
-    At(sheet, "Separator", kMargin, kSeparatorTop, kInner, 4).Image(palette::kLine);
+    At(sheet, "Separator", kMargin, kSeparatorTop, kInner, 4)
+        .Image(palette::kLine)
+        .Add<ThemeRole>()
+        .role = ThemeRole::Role::Separator;
     BuildLanguages(parts, sheet);
     BuildActions(parts, sheet);
     return sheet;
@@ -340,7 +355,7 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
 }  // namespace
 
 void BuildMenu(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node panel(canvas, "Panel");
     panel.Fill();
     // The veil over the main screen below the sheet; a tap on it closes the menu. It keeps its
@@ -348,8 +363,9 @@ void BuildMenu(Parts& parts, ui::Node& canvas) {
     ui::Node escape(panel, "EscapeButton");
     escape.Fill()
         .Image(Color{palette::kVeil.r, palette::kVeil.g, palette::kVeil.b, 0.0f})
-        .Button([&uic] { uic.TriggerPanel(false); })
+        .Button([&mainScreen] { mainScreen.TriggerPanel(false); })
         .NoTransition()
+        .NoKeyboardStop()
         .Tag("PersistentButton");
     BuildSheet(parts, panel);
     panel.Add<engine::Animation>().AddClip(
@@ -361,7 +377,7 @@ void BuildMenu(Parts& parts, ui::Node& canvas) {
     ui::Node menu = At(canvas, "MenuButton", 40, 40, 150, 150);
     engine::GameObject* veil = &escape.object();
     menu.Image("sprites/ui/round_button.svg", palette::kWhite)
-        .Button([&uic, veil] { uic.TriggerPanel(!veil->activeSelf()); })
+        .Button([&mainScreen, veil] { mainScreen.TriggerPanel(!veil->activeSelf()); })
         .Tag("PersistentButton");
     menu.Add<AlphaButton>();
     menu.Child("PanelImage")

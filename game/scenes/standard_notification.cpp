@@ -2,8 +2,8 @@
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_controller.h"
+#include "game/core/palette.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 
 namespace quillory::standard {
@@ -29,13 +29,14 @@ ui::Node Centred(ui::Node& screen, const std::string& name, float width, float h
 }  // namespace
 
 void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     engine::App& app = parts.app;
     // Both the tick and the button confirm: the player's word, then the mark's little show.
-    auto confirmed = [&uic, &app] {
-        if (auto* achievements = app.FindObjectOfType<AchievementController>())
-            achievements->SetConfirmedTrue();
-        uic.PlayAchievementComplete();
+    // The achievements screen, built before this one, holds the controller: wired here once.
+    engine::Ref<AchievementController> controller = app.FindObjectOfType<AchievementController>();
+    auto confirmed = [&mainScreen, controller] {
+        if (auto* achievements = controller.TryGet()) achievements->SetConfirmedTrue();
+        mainScreen.PlayAchievementComplete();
     };
     ui::Node screen(canvas, "AchievementNotificationScreen");
     screen.Fill().Pos(kAway.x, kAway.y).Image(palette::kCream);

@@ -11,6 +11,9 @@ void BuildDots(Parts& parts, ui::Node& canvas);
 // The burst thrown from a tap on a complete Thing.
 engine::ObjectBuilder SparkleBurst(engine::App& app);
 
+// The line that says the progress cannot be saved, or that a backup was brought back.
+void BuildSaveNotice(Parts& parts, ui::Node& canvas);
+
 // The statistics card that a long press on the Thing opens.
 void BuildInfoPanel(Parts& parts, ui::Node& canvas);
 

@@ -1,7 +1,8 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/mainscreen/quote_screen.h"
-#include "game/scenes/palette.h"
+#include "game/mainscreen/theme.h"
 #include "game/scenes/standard_parts.h"
 
 namespace quillory::standard {
@@ -14,18 +15,20 @@ using engine::Vec2;
 
 void BuildQuoteScreen(Parts& parts, ui::Node& canvas) {
     ui::Node screen(canvas, "QuoteScreen");
-    screen.Fill().Image(palette::kCream);
+    screen.Fill().Image(palette::kCream).Add<ThemeRole>().role = ThemeRole::Role::Background;
     QuoteScreen& quotes = screen.Add<QuoteScreen>();
 
     // The quotation is chosen at start-up; its author's name brings its own smaller size.
     ui::Node quote(screen, "Quote");
     quote.Anchor(ui::anchor::Center).Size(920, 1300).Pos(0, 60).Text("", 60, palette::kText);
+    quote.Add<ThemeRole>().role = ThemeRole::Role::Text;
 
     // Hidden until the screen may be tapped away, then it breathes.
     ui::Node hint(screen, "TapScreen");
     hint.Anchor(ui::anchor::Bottom).Size(1000, 80).Pos(0, 200);
     Localized(hint, parts.texts, "tapScreen", 40,
               Color{palette::kText.r, palette::kText.g, palette::kText.b, 0.0f});
+    hint.Add<ThemeRole>().role = ThemeRole::Role::QuoteHint;
     hint.Add<engine::Animation>().AddClip(
         Clip("Flash", 1.6f, engine::WrapMode::Loop)
             .Alpha("", Curve<float>{

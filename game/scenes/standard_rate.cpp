@@ -1,6 +1,7 @@
+#include "engine/ui/back_key_target.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/scenes/standard_text_fit.h"
 
@@ -19,10 +20,14 @@ constexpr float kTextInset = 100.0f;
 }  // namespace
 
 void BuildRateMessage(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     // The veil keeps taps off the main screen until the player has answered.
     ui::Node message(canvas, "RateMessage");
     message.Fill().Image(palette::kVeil);
+    // The back key answers as "Later" does, and nothing behind the card hears it.
+    message.Add<engine::BackKeyTarget>().onBack = [&mainScreen] {
+        mainScreen.DismissRateMessage();
+    };
     ui::Node card(message, "RateCard");
     card.Anchor(ui::anchor::Center).Size(kWidth, kHeight).Image("sprites/ui/card.svg");
 
@@ -47,7 +52,7 @@ void BuildRateMessage(Parts& parts, ui::Node& canvas) {
     Localized(nowLabel, parts.texts, "rateNow", 44, palette::kWhite).Bold();
 
     ui::Node later = Pill(card, "RateLaterButton", kPad, 496 + kButton + 24, kWidth - 2 * kPad,
-                          kButton, [&uic] { uic.DismissRateMessage(); });
+                          kButton, [&mainScreen] { mainScreen.DismissRateMessage(); });
     ui::Node laterLabel = later.Child("Label");
     laterLabel.Fill(30, 0, 30, 8);
     Localized(laterLabel, parts.texts, "rateLater", 44, palette::kText).Bold();

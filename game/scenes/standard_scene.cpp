@@ -16,17 +16,18 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/core/button_script.h"
+#include "game/core/palette.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
-#include "game/core/thing_long_press.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
-#include "game/mainscreen/keyboard_focus.h"
+#include "game/mainscreen/theme.h"
+#include "game/mainscreen/thing_long_press.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/minigames/persistent_uic.h"
-#include "game/scenes/palette.h"
+#include "game/scenes/focus_ring.h"
 #include "game/scenes/standard_parts.h"
 #include "game/services/notification_manager.h"
 #include "game/services/sound_controller.h"
@@ -77,18 +78,19 @@ public:
 // on or off, and while it moves it asks for the frames it moves in.
 class CloseUp : public engine::Component {
 public:
-    UIController* uic = nullptr;
+    UIController* mainScreen = nullptr;
     float drop = 0.0f;
 
     void LateUpdate() override {
         auto* rect = gameObject().GetComponent<engine::RectTransform>();
-        if (!rect || !uic) return;
+        if (!rect || !mainScreen) return;
         if (!started_) {
             base_ = rect->anchoredPosition();
             started_ = true;
         }
-        engine::GameObject* field = uic->inputField ? &uic->inputField->gameObject() : nullptr;
-        engine::GameObject* banner = uic->complete.TryGet();
+        engine::GameObject* field =
+            mainScreen->inputField ? &mainScreen->inputField->gameObject() : nullptr;
+        engine::GameObject* banner = mainScreen->complete.TryGet();
         const bool running =
             field && !field->activeSelf() && !(banner && banner->activeInHierarchy());
         const float target = running ? drop : 0.0f;
@@ -115,23 +117,23 @@ private:
 // some seconds pass. The label's text is the language's template with {0} for the days.
 class WaitHint : public engine::Component {
 public:
-    UIController* uic = nullptr;
+    UIController* mainScreen = nullptr;
     engine::Text* label = nullptr;
 
     void LateUpdate() override {
-        if (!uic || !label || !uic->errorMsg || !uic->inputField) return;
+        if (!mainScreen || !label || !mainScreen->errorMsg || !mainScreen->inputField) return;
         if (label->text.find("{0}") != std::string::npos) template_ = label->text;
         const float now = static_cast<float>(app().time().time);
-        const bool flashing = uic->errorMsg->color.a > 0.0f;
+        const bool flashing = mainScreen->errorMsg->color.a > 0.0f;
         if (flashing) {
             lastFlash_ = now;
-            typed_ = uic->inputField->text();
+            typed_ = mainScreen->inputField->text();
             armed_ = true;
         }
         // The flash dips to nothing for a frame between its three rises.
         const bool over = armed_ && !flashing && now - lastFlash_ > 0.1f;
-        if (over && (now - lastFlash_ > kHold || uic->inputField->text() != typed_ ||
-                     !uic->inputField->gameObject().activeInHierarchy()))
+        if (over && (now - lastFlash_ > kHold || mainScreen->inputField->text() != typed_ ||
+                     !mainScreen->inputField->gameObject().activeInHierarchy()))
             armed_ = false;
         const bool show = over && armed_;
         // Plum on the cream, white on the dark grey; the theme is read again only when the
@@ -143,8 +145,8 @@ public:
         }
         label->color = dark_ ? palette::kWhite : palette::kText;
         label->color.a = show ? 1.0f : 0.0f;
-        if (show && uic->thing) {
-            const int days = static_cast<int>(uic->thing->sprites.size()) - 2;
+        if (show && mainScreen->thing) {
+            const int days = static_cast<int>(mainScreen->thing->sprites.size()) - 2;
             std::string text = template_;
             if (const auto at = text.find("{0}"); at != std::string::npos)
                 text.replace(at, 3, std::to_string(std::max(days, 0)));
@@ -181,7 +183,7 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
         if (kind.darkSet != nullptr) container.*kind.darkSet = LoadSet(assets, kind, true);
     }
 
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node thing(canvas, "Thing");
     // Only the figure takes taps, not the transparent room around it; the themes leave the
     // Thing's own colours alone.
@@ -190,11 +192,13 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
         .Pos(0, kThingLift)
         .Image(container.heart[0])
         .PreserveAspect()
-        .Button([&uic] { uic.WiggleThing(); })
+        .Button([&mainScreen] { mainScreen.WiggleThing(); })
         .NoTransition()
         .Tag("PersistentButton");
     thing.Add<AlphaButton>();
-    thing.Add<Thing>().sprites = container.heart;
+    auto& thingComponent = thing.Add<Thing>();
+    thingComponent.sprites = container.heart;
+    thingComponent.thingCtn = &container;
     // Long enough that a tap never opens the statistics, short enough not to feel stuck.
     thing.Add<ThingLongPress>().holdTime = 0.6f;
     auto& clips = thing.Add<engine::Animation>();
@@ -221,14 +225,21 @@ void BuildHeader(Parts& parts, ui::Node& canvas) {
     ui::Node header(canvas, "Header");
     header.Anchor(ui::anchor::Top).Size(640, 110).Pos(0, -115);
     Localized(header, parts.texts, "title", 64, palette::kText).Bold();
+    // It stands on the background itself: without its role it would be plum on the dark grey.
+    header.Add<ThemeRole>().role = ThemeRole::Role::Text;
 }
 
 void BuildCountdown(Parts& parts, ui::Node& canvas) {
     ui::Node group(canvas, "Countdown until");
     group.Anchor(ui::anchor::Top).Size(1000, 240).Pos(0, -kCountdownCentre);
-    At(group, "Countdown", 0, 0, 1000, 150).Text("0h 0min 0s", 104, palette::kText).Bold();
+    At(group, "Countdown", 0, 0, 1000, 150)
+        .Text("0h 0min 0s", 104, palette::kText)
+        .Bold()
+        .Add<ThemeRole>()
+        .role = ThemeRole::Role::Countdown;
     ui::Node until = At(group, "until", 0, 150, 1000, 70);
     Localized(until, parts.texts, "countdownUntil", 44, palette::kSoftText);
+    until.Add<ThemeRole>().role = ThemeRole::Role::CountdownCaption;
     // From the large form (while nothing can be pressed) to the small one (while a dot waits),
     // in which the caption is still a caption's size.
     group.Add<engine::Animation>().AddClip(
@@ -245,22 +256,24 @@ void BuildCompleteBanner(Parts& parts, ui::Node& canvas) {
         .Size(820, 262)
         .Pos(0, -kCountdownCentre)
         .Image("sprites/ui/banner.svg");
+    banner.Add<ThemeRole>().role = ThemeRole::Role::Ribbon;
     ui::Node label = banner.Child("Label");
     label.Fill(90, 30, 90, 80);
     Localized(label, parts.texts, "complete", 68, palette::kText).Bold();
+    label.Add<ThemeRole>().role = ThemeRole::Role::Text;
 }
 
 void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node field(canvas, "InputField");
     field.Anchor(ui::anchor::Bottom)
         .Size(720, 140)
         .Pos(0, kFieldCentre)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
-        .Outline({0.0f, 0.0f, 0.0f, 0.129f}, {2, -2})
+        .Outline(palette::kFieldOutline, {2, -2})
         .InputField(parts.texts["waitPlaceholder"], 52, palette::kText, palette::kSoftText)
         .CharacterLimit(9)
-        .OnEndEdit([&uic](const std::string&) { uic.EnterWaitDays(); });
+        .OnEndEdit([&mainScreen](const std::string&) { mainScreen.EnterWaitDays(); });
     ui::Node(*field.object().GetChild(0)).Add<Localize>("waitPlaceholder");
     // A number in the middle of the pill reads better than one hugging its round end.
     for (const auto& child : field.object().children())
@@ -276,7 +289,7 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
     Localized(hint, parts.texts, "errorMinimum", 40, palette::kText).Bold();
     hint.Get<engine::Text>().raycastTarget = false;
     auto& lasting = hint.Add<WaitHint>();
-    lasting.uic = &uic;
+    lasting.mainScreen = &mainScreen;
     lasting.label = &hint.Get<engine::Text>();
     lasting.label->color.a = 0.0f;
 }
@@ -312,18 +325,18 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
 void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
     // The next step once the Thing is complete: where the wait entry stood, the way to the
     // kinds. It comes and goes with the completion banner.
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node holder(canvas, "NewThing");
     holder.Anchor(ui::anchor::Bottom).Size(720, 140).Pos(0, kFieldCentre + 16);
     ui::Node button = holder.Child("NewThingButton");
     button.Fill()
         .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
-        .Button([&uic] { uic.TriggerPanel(true); })
+        .Button([&mainScreen] { mainScreen.TriggerPanel(true); })
         .Tag("PersistentButton");
     ui::Node label = button.Child("Label");
     label.Fill(24, 0, 24, 8);
     Localized(label, parts.texts, "newThing", 42, palette::kWhite).Bold();
-    holder.Add<ShownWith>().target = [&uic] { return uic.complete.TryGet(); };
+    holder.Add<ShownWith>().target = [&mainScreen] { return mainScreen.complete.TryGet(); };
     button.object().SetActive(false);
 }
 
@@ -340,26 +353,6 @@ void BuildSounds(engine::App& app, engine::GameObject& parent) {
     add("Applause1", 0.9f);
 }
 
-// The ring around the control the keyboard is on: four bars in the accent blue, which stands
-// out on the cream and on the dark grey alike.
-void BuildFocusRing(ui::Node& canvas) {
-    constexpr engine::Color kRing{0.0f, 0.58f, 1.0f, 1.0f};
-    constexpr float kThick = 6.0f;
-    ui::Node ring = At(canvas, "FocusRing", 0, 0, 10, 10);
-    ring.Child("Top").Anchor(ui::anchor::StretchTop).Pivot(0.5f, 1.0f).Size(0, kThick).Pos(0, 0);
-    ring.Child("Bottom")
-        .Anchor(ui::anchor::StretchBottom)
-        .Pivot(0.5f, 0.0f)
-        .Size(0, kThick)
-        .Pos(0, 0);
-    ring.Child("Left").Anchor({0, 0}, {0, 1}).Pivot(0.0f, 0.5f).Size(kThick, 0).Pos(0, 0);
-    ring.Child("Right").Anchor({1, 0}, {1, 1}).Pivot(1.0f, 0.5f).Size(kThick, 0).Pos(0, 0);
-    for (const auto& bar : ring.object().children())
-        ui::Node(*bar).Image(kRing).RaycastTarget(false);
-    ring.Active(false);
-    canvas.Add<KeyboardFocus>().ring = &ring.object();
-}
-
 }  // namespace
 
 void BuildStandard(engine::Scene& scene) {
@@ -370,12 +363,12 @@ void BuildStandard(engine::Scene& scene) {
 
     ui::Node canvas(scene, "Canvas");
     canvas.Canvas(0, 0.0f);
-    auto& uic = canvas.Add<UIController>();
+    auto& mainScreen = canvas.Add<UIController>();
     auto& assets = app.Service<engine::Assets>();
-    uic.darkBtnImg0 = assets.LoadSprite("sprites/ui/icon_moon.svg");
-    uic.darkBtnImg1 = assets.LoadSprite("sprites/ui/icon_sun.svg");
-    uic.particlesPrefab = standard::SparkleBurst(app);
-    Parts parts{app, uic, standard::Texts(assets)};
+    mainScreen.darkBtnImg0 = assets.LoadSprite("sprites/ui/icon_moon.svg");
+    mainScreen.darkBtnImg1 = assets.LoadSprite("sprites/ui/icon_sun.svg");
+    mainScreen.particlesPrefab = standard::SparkleBurst(app);
+    Parts parts{app, mainScreen, standard::Texts(assets)};
 
     // Drawing order: the Thing at the back, the main screen over it, then the menu, the
     // screens it opens, the messages and the quote screen on top of everything.
@@ -390,10 +383,11 @@ void BuildStandard(engine::Scene& scene) {
         for (const auto& child : canvas.object().children())
             if (child->name() == name) {
                 auto& closeUp = child->AddComponent<CloseUp>();
-                closeUp.uic = &uic;
+                closeUp.mainScreen = &mainScreen;
                 closeUp.drop = kRunDrop;
             }
     BuildHeader(parts, canvas);
+    standard::BuildSaveNotice(parts, canvas);
     standard::BuildInfoPanel(parts, canvas);
     standard::BuildMenu(parts, canvas);
     standard::BuildHelpScreen(parts, canvas);
@@ -405,7 +399,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildShareSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
-    BuildFocusRing(canvas);
+    BuildKeyboardFocus(canvas);
     canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();
     // Outlives this scene when it is the first; a later main scene's copy removes itself.
     scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();

@@ -11,8 +11,8 @@
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievement_controller.h"
 #include "game/achievements/achievement_look.h"
+#include "game/core/palette.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/scenes/standard_text_fit.h"
 
@@ -36,7 +36,7 @@ constexpr float kScrollBottom = 250.0f;  // room for the close button
 constexpr Vec2 kClosed{1100.0f, 0.0f};
 constexpr float kCardHeight = 170.0f;
 // Not yet earned: a faint mark, which the achievements tint when earned.
-constexpr Color kMarkOpen{1.0f, 1.0f, 1.0f, 0.3f};
+constexpr Color kMarkOpen = palette::kMarkOpen;
 constexpr float kCounterWidth = 220.0f;
 
 // Keeps a closed screen wholly beside the canvas however wide the canvas is. The screen's
@@ -256,9 +256,9 @@ ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string
 }
 
 void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
+    UIController& mainScreen = parts.mainScreen;
     ui::Node scroll = Screen(parts, canvas, "HelpScreen", "Help", "helpTitle",
-                             [&uic] { uic.HelpScreenActive(false); });
+                             [&mainScreen] { mainScreen.HelpScreenActive(false); });
     ui::Node content =
         scroll.Content().Vertical(48, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     // Each paragraph beside a small picture of what it tells.
@@ -297,9 +297,10 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
 }
 
 void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
-    UIController& uic = parts.uic;
-    ui::Node scroll = Screen(parts, canvas, "AchievementsScreen", "Achievements",
-                             "achievementsTitle", [&uic] { uic.AchievementsScreenActive(false); });
+    UIController& mainScreen = parts.mainScreen;
+    ui::Node scroll =
+        Screen(parts, canvas, "AchievementsScreen", "Achievements", "achievementsTitle",
+               [&mainScreen] { mainScreen.AchievementsScreenActive(false); });
     // The title gives the header's right end to the count of earned achievements.
     ui::Node screen(*scroll.object().parent());
     ui::Node title(*screen.object().FindChild("AchievementsTitle"));
@@ -325,7 +326,7 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     // Thing's own reset.
     ui::Node reset = Pill(content, "ResetAllButton", 0, 0, kWidth, 150);
     auto& button = reset.Get<engine::Button>();
-    button.onClick.AddListener([&uic, &button] { uic.AreYouSureDialogue(button); });
+    button.onClick.AddListener([&mainScreen, &button] { mainScreen.AreYouSureDialogue(button); });
     constexpr float kLabelLeft = 136.0f;
     ui::Node name = At(reset, "Name", kLabelLeft, 0, kWidth - kLabelLeft - 40, 73);
     Localized(name, parts.texts, "resetAll", 40, palette::kText, TextAnchor::LowerLeft).Bold();

@@ -1,9 +1,10 @@
 #include "engine/anim/animation.h"
+#include "engine/ui/back_key_target.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/standard_parts.h"
 #include "game/services/share_sheet.h"
 #include "game/services/sharing.h"
@@ -45,7 +46,12 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
     sheetNode.Fill();
     auto& sheet = sheetNode.Add<ShareSheet>();
     // The veil keeps taps off the screen below; a tap on it cancels, as on a phone.
-    sheetNode.Image(palette::kVeil).Button([&sheet] { sheet.Close(); }).NoTransition();
+    sheetNode.Image(palette::kVeil)
+        .Button([&sheet] { sheet.Close(); })
+        .NoTransition()
+        .NoKeyboardStop();
+    // The back key cancels too, and only the sheet: the menu it was opened from stays.
+    sheetNode.Add<engine::BackKeyTarget>().onBack = [&sheet] { sheet.Close(); };
 
     ui::Node card(sheetNode, "ShareCard");
     card.Anchor(ui::anchor::Bottom)
@@ -53,7 +59,8 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
         .Pos(0, 40 + kHeight / 2)
         .Image("sprites/ui/card.svg")
         .Button()
-        .NoTransition();
+        .NoTransition()
+        .NoKeyboardStop();
     sheet.card = &card.Get<engine::Image>();
     // The chooser's title, as the device's own share sheet would name it.
     ui::Node title = At(card, "ShareTitle", kPad, 36, kWidth - 2 * kPad, 90);
@@ -93,8 +100,8 @@ void ShareControl(ui::Node& control) {
 
 void RateControl(Parts& parts, ui::Node& control) {
     auto& sharing = control.Add<Sharing>();
-    UIController& uic = parts.uic;
-    sharing.dismissRateMessage = [&uic] { uic.DismissRateMessage(); };
+    UIController& mainScreen = parts.mainScreen;
+    sharing.dismissRateMessage = [&mainScreen] { mainScreen.DismissRateMessage(); };
     control.Get<engine::Button>().onClick.AddListener([&sharing] { sharing.RateUs(); });
 }
 

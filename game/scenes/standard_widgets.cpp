@@ -5,8 +5,8 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/language/localize.h"
-#include "game/scenes/palette.h"
 
 namespace quillory::standard {
 

@@ -37,7 +37,7 @@ private:
 // What every part of the scene is built with.
 struct Parts {
     engine::App& app;
-    UIController& uic;
+    UIController& mainScreen;
     Texts texts;
 };
 

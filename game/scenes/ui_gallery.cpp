@@ -4,6 +4,7 @@
 
 #include "engine/ui/build.h"
 #include "engine/ui/input_field.h"
+#include "game/core/palette.h"
 
 namespace quillory {
 
@@ -13,12 +14,12 @@ using engine::Color;
 using engine::TextAnchor;
 namespace ui = engine::ui;
 
-const Color kText = Color::Hex("#3A3440");
-const Color kCoral = Color::Hex("#F07A8C");
-const Color kMint = Color::Hex("#7FD1B9");
-const Color kSky = Color::Hex("#7FB3E6");
-const Color kButter = Color::Hex("#F6D06F");
-const Color kLavender = Color::Hex("#B7A4E3");
+using palette::art::kButter;
+using palette::art::kCoral;
+using palette::art::kLavender;
+using palette::art::kMint;
+using palette::art::kSky;
+using palette::art::kText;
 
 constexpr float kMargin = 60.0f;
 constexpr float kColumn = 465.0f;  // two columns with a 30 unit gap
@@ -50,8 +51,8 @@ void PillButton(ui::Node& canvas, const std::string& name, const std::string& la
 void Field(ui::Node& canvas, const std::string& name, float x, float y, const std::string& text) {
     auto field = At(canvas, name, x, y, kColumn, 110)
                      .Image("sprites/ui/pill_button.svg")
-                     .Outline({0.0f, 0.0f, 0.0f, 0.13f}, {2, -2})
-                     .InputField("Days to wait", 40, kText, {0.69f, 0.69f, 0.69f, 1.0f});
+                     .Outline(palette::kGalleryOutline, {2, -2})
+                     .InputField("Days to wait", 40, kText, palette::kPlaceholder);
     field.Get<engine::InputField>().SetText(text);
 }
 

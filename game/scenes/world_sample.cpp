@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/core/palette.h"
 
 namespace quillory {
 
@@ -52,7 +53,7 @@ void Sparkles(GameObject& o, const engine::Sprite& sparkle) {
     burst.lifetime = {0.35f, 0.6f};
     burst.sizeOverLife = {{0, 0.45f}, {1, 0.15f, engine::Ease::Out}};
     burst.sprite = sparkle;
-    burst.color = Color::Hex("#F6D06F");
+    burst.color = palette::art::kButter;
     burst.sortingOrder = 2;
     o.AddComponent<engine::Animation>();
 }
@@ -92,7 +93,7 @@ void BuildWorldSample(engine::Scene& scene) {
 
     auto& camera = Place(scene, "Main Camera", {0.0f, 0.0f}).AddComponent<engine::Camera>();
     camera.orthographicSize = 5.0f;
-    camera.backgroundColor = Color::Hex("#FAF6F0");
+    camera.backgroundColor = palette::art::kCream;
 
     GameObject& heart = Place(scene, "Heart", {0.0f, 2.4f});
     Picture(heart, Picture("sprites/things/heart/heart_8.svg", 1000), {3.0f, 3.0f});
@@ -108,14 +109,14 @@ void BuildWorldSample(engine::Scene& scene) {
         .flipX = true;
 
     GameObject& box = Place(scene, "Box", {0.0f, -3.0f});
-    Picture(box, nullptr, {3.6f, 0.6f}, Color::Hex("#7FD1B9"));
+    Picture(box, nullptr, {3.6f, 0.6f}, palette::art::kMint);
     box.AddComponent<engine::BoxCollider2D>().SetSize({3.6f, 0.6f});
 
     GameObject& ball = Place(scene, "Ball", {0.8f, 0.4f});
     // The button's face fills 228 of its 256 units: drawn this much larger, the face is the
     // collider's one-unit disc.
-    Picture(ball, Picture("sprites/ui/round_button.svg", 256), {1.12f, 1.12f},
-            Color::Hex("#F07A8C"), 1);
+    Picture(ball, Picture("sprites/ui/round_button.svg", 256), {1.12f, 1.12f}, palette::art::kCoral,
+            1);
     ball.AddComponent<engine::Rigidbody2D>();
     auto& shape = ball.AddComponent<engine::CircleCollider2D>();
     shape.SetRadius(0.5f);

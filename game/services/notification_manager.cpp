@@ -2,6 +2,7 @@
 
 #include "engine/calendar/local_time.h"
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/platform/notifications.h"
 #include "engine/platform/platform.h"
 #include "game/core/saved_keys.h"
@@ -38,14 +39,15 @@ void ScheduleBigIcon(engine::App& app, std::int32_t delayMS, const std::string& 
 
 }  // namespace
 
-std::int32_t ReminderDelay(const engine::LocalDateTime& now) {
+std::optional<std::int32_t> ReminderDelay(const engine::ClockReading& now) {
     return ReminderDelay(now, kDefaultReminderMinutes);
 }
 
-std::int32_t ReminderDelay(const engine::LocalDateTime& now, std::int32_t minutes) {
-    const engine::LocalDateTime due{engine::AddDays(now.date, 1), minutes / 60, minutes % 60, 0, 0};
-    // Counted between instants, never as a difference of wall-clock readings.
-    return static_cast<std::int32_t>(engine::MillisecondsBetween(now, due));
+std::optional<std::int32_t> ReminderDelay(const engine::ClockReading& now, std::int32_t minutes) {
+    if (now.local.date >= engine::LocalDate{engine::kMaxYear, 12, 31}) return std::nullopt;
+    const engine::LocalDateTime due{engine::AddDays(now.local.date, 1), minutes / 60, minutes % 60,
+                                    0, 0};
+    return static_cast<std::int32_t>(engine::InstantOf(due) - now.instant_ms);
 }
 
 ReminderTexts::Pair ReminderTexts::Choose(std::int32_t days, std::int32_t thingComplete,
@@ -58,16 +60,36 @@ ReminderTexts::Pair ReminderTexts::Choose(std::int32_t days, std::int32_t thingC
     return notEvolving ? Pair{title2En, message2En} : Pair{title1En, message1En};
 }
 
-void NotificationManager::ScheduleReminder(engine::App& app) {
+std::optional<std::int64_t> NextReminderInstant(const engine::ClockReading& now,
+                                                std::int32_t minutes) {
+    try {
+        for (int days = 0; days <= 1; ++days) {
+            const std::int64_t due = engine::InstantOf(
+                {engine::AddDays(now.local.date, days), minutes / 60, minutes % 60, 0, 0});
+            if (due > now.instant_ms) return due;
+        }
+    } catch (const engine::DateRangeError&) {
+        // The calendar's last day has no tomorrow.
+    }
+    return std::nullopt;
+}
+
+// The pair the saved game asks for, in the game's language (the device's before one is chosen).
+ReminderTexts::Pair ChosenPair(engine::App& app) {
     auto& store = app.store();
-    if (!ReminderOn(store)) return;
     std::string language = store.GetString(keys::kLanguage);
     if (language.empty()) language = app.Service<engine::Platform>().deviceLanguage();
     static const ReminderTexts texts;
-    const auto pair =
-        texts.Choose(store.GetInt(keys::kDays), store.GetInt(keys::kThingComplete), language);
-    ScheduleBigIcon(app, ReminderDelay(app.clock().Now(), ReminderMinutes(store)), pair.title,
-                    pair.message);
+    return texts.Choose(store.GetInt(keys::kDays), store.GetInt(keys::kThingComplete), language);
+}
+
+void NotificationManager::ScheduleReminder(engine::App& app) {
+    auto& store = app.store();
+    if (!ReminderOn(store)) return;
+    const auto delay = ReminderDelay(app.clock().Read(), ReminderMinutes(store));
+    if (!delay) return;  // the calendar ends tomorrow: no day left to remind on
+    const auto pair = ChosenPair(app);
+    ScheduleBigIcon(app, *delay, pair.title, pair.message);
 }
 
 void NotificationManager::CancelReminder(engine::App& app) {
@@ -77,6 +99,35 @@ void NotificationManager::CancelReminder(engine::App& app) {
 void NotificationManager::Start() {
     Stop();
     app().Service<engine::Notifications>().ClearAll();
+    Arm();
+}
+
+void NotificationManager::Arm() {
+    const engine::ClockReading now = app().clock().Read();
+    lastSeen_ = now.instant_ms;
+    dueWhileOpen_ = NextReminderInstant(now, ReminderMinutes(app().store()));
+}
+
+void NotificationManager::Update() {
+    if (app().paused()) return;
+    const std::int64_t now = app().clock().Instant();
+    // A clock turned back may have today's reminder time still to come.
+    if (now < lastSeen_) Arm();
+    lastSeen_ = now;
+    if (!dueWhileOpen_) return;
+    if (now < *dueWhileOpen_) {
+        app().WakeIn(static_cast<double>(*dueWhileOpen_ - now) / 1000.0);
+        return;
+    }
+    auto& store = app().store();
+    const bool running = store.GetInt(keys::kDays) > 0 && store.GetInt(keys::kThingComplete) != 1;
+    // During a run a dot still waiting means the Thing was not evolved today.
+    const bool evolvedToday = running && store.GetInt(keys::kDaysSinceLast) <= 0;
+    if (ReminderOn(store) && !evolvedToday) {
+        const auto pair = ChosenPair(app());
+        ScheduleBigIcon(app(), 0, pair.title, pair.message);
+    }
+    Arm();
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {
@@ -84,6 +135,7 @@ void NotificationManager::OnApplicationPause(bool paused) {
         ScheduleReminder(app());
     } else {
         Stop();
+        Arm();
     }
 }
 
@@ -105,34 +157,17 @@ void NotificationManager::OnAction(const std::string& identifier) {
     app().log().Info("Got action " + identifier);
 }
 
-void NotificationManager::OneTime(std::int32_t delayMS, const std::string& title,
-                                  const std::string& message) {
-    app().Service<engine::Notifications>().ScheduleOneTime(Common(title, message), delayMS);
+void NotificationManager::OnEnable() {
+    app().Service<engine::Registry<NotificationManager>>().Add(this);
 }
 
-void NotificationManager::OneTimeWithActions() {
-    engine::LocalNotification n = Common("Title", "Long message text with actions");
-    n.soundName = "boing";
-    // The handler is this manager for as long as it lives.
-    std::weak_ptr<engine::Component> self = weak_from_this();
-    auto handler = [self](const std::string& identifier) {
-        if (auto alive = self.lock())
-            static_cast<NotificationManager&>(*alive).OnAction(identifier);
-    };
-    n.actions.push_back({"background", "In Background", false, handler});
-    n.actions.push_back({"foreground", "In Foreground", true, handler});
-    app().Service<engine::Notifications>().ScheduleOneTime(n, 5000);
-}
-
-void NotificationManager::Repeating() {
-    engine::LocalNotification n = Common("Title", "Long message text");
-    n.bigIcon = "notify_icon_big";
-    app().Service<engine::Notifications>().ScheduleRepeating(n, 5000, 60000);
+void NotificationManager::OnDisable() {
+    app().Service<engine::Registry<NotificationManager>>().Remove(this);
 }
 
 bool BackgroundReminder::Covered() const {
     // In the main scene its own manager does it.
-    return app().FindObjectOfType<NotificationManager>() != nullptr;
+    return !app().Service<engine::Registry<NotificationManager>>().items().empty();
 }
 
 void BackgroundReminder::Start() {

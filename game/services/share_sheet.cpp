@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/palette.h"
 #include "game/core/saved_keys.h"
 #include "game/services/sharing.h"
 
@@ -16,10 +17,10 @@ using engine::Color;
 
 // The bright colours as the scene is drawn, and the dark theme's: white text on a near-black
 // card with black buttons.
-constexpr Color kPlum{0.227f, 0.204f, 0.251f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color kDarkCard{0.16f, 0.16f, 0.16f, 1.0f};
+constexpr Color kPlum = palette::kText;
+constexpr Color kWhite = palette::kWhite;
+constexpr Color kBlack = palette::kBlack;
+constexpr Color kDarkCard = palette::dark::kBackground;
 
 Color Faded(Color c, float alpha) {
     c.a = alpha;

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/core/palette.h"
 
 namespace engine {
 class GameObject;
@@ -27,8 +28,8 @@ public:
     std::vector<engine::Ref<engine::Image>> buttons;  // the copy button first
     std::vector<engine::Ref<engine::Text>> buttonLabels;
     engine::Ref<engine::GameObject> copyLabel;
-    engine::Ref<engine::GameObject> copiedLabel;              // its label stays plum on the mint
-    engine::Color copiedColor{0.812f, 0.937f, 0.898f, 1.0f};  // mint: done
+    engine::Ref<engine::GameObject> copiedLabel;     // its label stays plum on the mint
+    engine::Color copiedColor = palette::kMintSoft;  // mint: done
 
     void Awake() override;
     void Open(const std::string& subject, const std::string& text);

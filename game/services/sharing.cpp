@@ -89,6 +89,10 @@ std::string StoreLink() {
     return std::string("market://details?id=") + QUILLORY_STORE_ID;
 }
 
+std::string RateWebLink() {
+    return QUILLORY_RATE_WEB_LINK;
+}
+
 void Sharing::Start() {
     // The device's language, not the one chosen in the game: the text goes to other people.
     body = ShareBody(gameObject().name(), app().Service<engine::Platform>().deviceLanguage(), link);
@@ -102,7 +106,8 @@ void Sharing::ShareText() {
         return;
     }
     if (result == engine::ShareResult::GameSheet) {
-        ShareSheet* sheet = a.FindObjectOfType<ShareSheet>(true);
+        if (!sheet_) sheet_ = a.FindObjectOfType<ShareSheet>(true);
+        ShareSheet* sheet = sheet_.TryGet();
         if (!sheet) {
             a.log().Warning("sharing is not available in this scene");
             return;
@@ -113,12 +118,12 @@ void Sharing::ShareText() {
 }
 
 void Sharing::RateUs() {
-    OpenURL(StoreLink());
-    if (dismissRateMessage) dismissRateMessage();
+    const bool store = app().Service<engine::Platform>().opensStoreLinks();
+    if (OpenURL(store ? StoreLink() : RateWebLink()) && dismissRateMessage) dismissRateMessage();
 }
 
-void Sharing::OpenURL(const std::string& url) {
-    app().Service<engine::Platform>().OpenUrl(url);
+bool Sharing::OpenURL(const std::string& url) {
+    return app().Service<engine::Platform>().OpenUrl(url);
 }
 
 }  // namespace quillory

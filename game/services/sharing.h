@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace quillory {
 
@@ -22,6 +23,8 @@ std::string MailtoLink(std::string_view subject, std::string_view body);
 // The game's web page, a setting of the build.
 std::string WebLink();
 
+class ShareSheet;
+
 // Sharing the game and rating it: the component on each share or rate control.
 class Sharing : public engine::Component {
 public:
@@ -37,12 +40,20 @@ public:
     // cancels. Where the device cannot share, it ends quietly with a warning in the log and
     // records nothing.
     void ShareText();
-    // Opens the game's page in the store app and hides the rate request for good.
+    // Opens the game's page in the store app, or on a device without one the rate page on the
+    // web, and hides the rate request for good once something opened; when nothing could,
+    // the request stays for another try.
     void RateUs();
-    void OpenURL(const std::string& url);
+    // Whether the link was opened.
+    bool OpenURL(const std::string& url);
+
+private:
+    engine::Ref<ShareSheet> sheet_;  // the game's own sheet, found at the first share
 };
 
 // The store link of the rate control, with the build's store id.
 std::string StoreLink();
+// The page the rate control opens where the device has no store app, a setting of the build.
+std::string RateWebLink();
 
 }  // namespace quillory

@@ -3,9 +3,12 @@
 #   check.sh COMPILER SOURCE_DIR VIEWS_DIR [includes|headers]
 # 1. An include of a module a module does not declare does not compile (and an include of one
 #    it does declare does, so the refusal is the boundary's and not a broken command).
-# 2. Every header outside engine/desktop (and engine/web) compiles on its own with its module's views and
-#    without any SDL, fontconfig or libnotify header on the include path.
+# 2. Every header outside the platform backends (engine/sdl, engine/desktop, engine/web)
+#    compiles on its own with its module's views and without any SDL, fontconfig or libnotify
+#    header on the include path.
 # 3. No two folders of the game include each other, directly or through others.
+# 4. Code for one platform lives in that platform's folder: no __EMSCRIPTEN__ or __ANDROID__
+#    test anywhere else.
 set -u
 cxx=$1
 src=$2
@@ -52,20 +55,41 @@ engine_platform engine/audio/audio.h engine/core/app.h
 engine_audio engine/world/camera.h engine/platform/assets.h
 engine_world engine/ui/canvas.h engine/anim/animation.h
 engine_ui engine/physics/rigidbody2d.h engine/world/camera.h
-engine_ui engine/desktop/sdl_renderer.h engine/platform/text_layout.h
+engine_ui engine/sdl/sdl_renderer.h engine/platform/text_layout.h
+engine_sdl engine/desktop/desktop_backend.h engine/audio/audio_output.h
+engine_sdl engine/ui/canvas.h engine/platform/text_layout.h
+engine_desktop engine/ui/canvas.h engine/platform/platform.h
 engine_physics engine/ui/canvas.h engine/world/world_transform.h
-engine_testing engine/desktop/sdl_renderer.h engine/ui/canvas.h
-quillory_game engine/desktop/sdl_renderer.h engine/testing/headless_session.h
+engine_testing engine/sdl/sdl_renderer.h engine/ui/canvas.h
+game_core game/language/language.h engine/store/store.h
+game_core game/mainscreen/ui_controller.h engine/ui/text.h
+game_language game/core/saved_keys.h engine/ui/text.h
+game_services game/mainscreen/ui_controller.h game/core/settings.h
+game_services game/language/language.h engine/audio/audio.h
+game_mainscreen game/achievements/achievement.h game/services/sound_controller.h
+game_mainscreen game/scenes/scenes.h game/language/language.h
+game_mainscreen engine/physics/rigidbody2d.h engine/world/camera.h
+game_achievements game/scenes/scenes.h game/mainscreen/ui_controller.h
+game_achievements game/minigames/pointer.h game/core/achievements.h
+game_minigames game/achievements/achievement.h game/mainscreen/alpha_button.h
+game_minigames game/scenes/scenes.h engine/physics/rigidbody2d.h
+game_scenes engine/testing/headless_session.h game/minigames/pointer.h
+game_scenes game/launch.h game/achievements/achievement.h
+quillory_game engine/sdl/sdl_renderer.h game/scenes/scenes.h
+quillory_game engine/testing/headless_session.h game/launch.h
+quillory_game game/testing/headless_start.h app/version.h
+game_testing engine/sdl/sdl_renderer.h engine/testing/headless_session.h
 TABLE
 
-# 2. Headers alone, without SDL, a few at a time. The browser backend (engine/web) sees SDL
-# like the desktop one and builds only with emscripten.
+# 2. Headers alone, without SDL, a few at a time. The platform backends see SDL; the browser's
+# builds only with emscripten.
 if [ "$part" != includes ]; then
     list="$work/headers"
-    (cd "$src" && find engine game -name '*.h' -not -path 'engine/desktop/*' \
-        -not -path 'engine/web/*' | sort) |
+    (cd "$src" && find engine game -name '*.h' -not -path 'engine/sdl/*' \
+        -not -path 'engine/desktop/*' -not -path 'engine/web/*' | sort) |
         while read -r header; do
             case $header in
+                game/*/*) echo "game_$(echo "$header" | cut -d/ -f2) $header" ;;
                 game/*) echo "quillory_game $header" ;;
                 engine/*) echo "engine_$(echo "$header" | cut -d/ -f2) $header" ;;
             esac
@@ -88,8 +112,9 @@ if [ "$part" != includes ]; then
     echo "$(wc -l <"$list") headers compiled alone"
 fi
 
-# 3. The game's folders form no cycle.
 [ "$part" = headers ] && exit $failed
+
+# 3. The game's folders form no cycle.
 edges="$work/edges"
 : >"$edges"
 (cd "$src" && grep -rHo '#include "game/[a-z_]*/' game --include='*.h' --include='*.cpp') |
@@ -105,4 +130,12 @@ if ! tsort "$edges" >/dev/null 2>"$work/tsort.log"; then
     failed=1
 fi
 echo "game folders: $(tr '\n' ';' <"$edges")"
+
+# 4. Platform tests only in the platform folders (engine/web, engine/android, ...).
+platform_folders='^(engine/(web|android)|app/(web|android)_main\.cpp)'
+if (cd "$src" && grep -rlE '__EMSCRIPTEN__|__ANDROID__' app engine game tests bench fuzz tools \
+    --include='*.h' --include='*.cpp' | grep -vE "$platform_folders"); then
+    echo "FAIL: the files above test for a platform outside its folder"
+    failed=1
+fi
 exit $failed

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/store/store.h"
+#include "tests/engine/store_test_dir.h"
 
 using engine::App;
 using engine::Component;
@@ -626,4 +630,72 @@ TEST(Random, RangesAreHalfOpenForIntegersAndClosedForFloatsAndSeedsRepeat) {
     EXPECT_EQ(a.Range(3, 3), 3) << "an empty range gives its start";
     const float v = a.Value();
     EXPECT_TRUE(v >= 0.0f && v <= 1.0f);
+}
+
+namespace {
+
+// A hook that fails as a date past the calendar's end would make it fail.
+class FailingHooks : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnApplicationPause(bool paused) override {
+        journal->push_back(paused ? "pause" : "resume");
+        throw std::out_of_range("no day after 9999-12-31");
+    }
+    void OnApplicationQuit() override {
+        journal->push_back("quit");
+        throw std::out_of_range("no day after 9999-12-31");
+    }
+};
+
+// Notes that its hooks still ran after the failing one.
+class LaterHooks : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnApplicationPause(bool) override { journal->push_back("later pause"); }
+    void OnApplicationQuit() override { journal->push_back("later quit"); }
+};
+
+}  // namespace
+
+TEST(AppLifeCycle, AHookThatFailsIsReportedAndTheSaveIsWrittenAllTheSame) {
+    StoreTestDir dir;
+    std::vector<std::string> journal;
+    std::vector<std::string> warnings;
+    {
+        App::Config config;
+        config.store = std::make_unique<engine::Store>();
+        App app(std::move(config));
+        app.log().AddListener([&](engine::Log::Level level, const std::string& text) {
+            if (level == engine::Log::Level::Warning) warnings.push_back(text);
+        });
+        app.store().Open(dir.File());
+        app.RegisterScene("Main", [&](engine::Scene& scene) {
+            GameObject& root = scene.CreateRoot("Root");
+            root.AddComponent<FailingHooks>().journal = &journal;
+            root.AddComponent<LaterHooks>().journal = &journal;
+        });
+        app.LoadScene("Main");
+        app.Frame(kFrame);
+
+        app.store().SetInt("days", 6);
+        EXPECT_NO_THROW(app.Pause(true));
+        EXPECT_EQ(app.store().writes(), 1);
+        EXPECT_FALSE(app.store().dirty());
+        EXPECT_NO_THROW(app.Pause(false));
+
+        app.store().SetInt("days", 7);
+        EXPECT_NO_THROW(app.Quit());
+        EXPECT_EQ(app.store().writes(), 2);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause", "later pause", "resume", "later pause",
+                                                 "quit", "later quit"}));
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("OnApplicationPause of Root failed"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[2].find("OnApplicationQuit of Root failed"), std::string::npos)
+        << warnings[2];
+    engine::Store reloaded;
+    reloaded.Open(dir.File());
+    EXPECT_EQ(reloaded.GetInt("days"), 7);
 }

@@ -7,10 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "engine/calendar/date_text.h"
 #include "engine/platform/assets.h"
 #include "engine/testing/script.h"
 #include "engine/testing/ui_commands.h"
+#include "engine/testing/world_commands.h"
 #include "engine/ui/build.h"
 
 using engine::App;
@@ -62,6 +65,7 @@ struct DriverFixture : ::testing::Test {
         std::ostringstream out, err;
         ScriptRunner runner(*session, out, err);
         engine::headless::RegisterUiCommands(runner, 540, 960);
+        engine::headless::RegisterWorldCommands(runner);
         std::istringstream in(script);
         const int status = runner.Run(in, "test.qs");
         if (errors) *errors = err.str();
@@ -172,6 +176,20 @@ TEST_F(DriverFixture, LinesThatCannotMeanWhatTheySayFailWithTheirLineAndWhy) {
         {"wheel Watcher inf", "not a finite number"},
         {"hold Watcher nan", "seconds of 0 or more"},
         {"hold Watcher -1", "seconds of 0 or more"},
+        // Numbers past what they can mean are out of range, whatever the object; others are
+        // not numbers.
+        {"tap Watcher 1e308 0", "out of range: 1e308"},
+        {"tap Watcher 0 -1e7", "out of range: -1e7"},
+        {"tap Watcher 1e400 0", "number out of range: 1e400"},
+        {"tap Watcher x 0", "not a number: x"},
+        {"tap-world Watcher 0 1e308", "out of range: 1e308"},
+        {"tap-world Watcher 0 y", "not a number: y"},
+        {"tap Watcher/99999999999", "child index out of range: 99999999999"},
+        {"tap-world Watcher/99999999999", "child index out of range: 99999999999"},
+        {"wait 1e400", "number out of range"},
+        {"set pref n = 1e39", "number out of range"},
+        // A screenshot that cannot be written fails its line.
+        {"screenshot /dev/full", "cannot write /dev/full: No space left on device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -296,10 +314,13 @@ struct BinaryRun {
     std::string output;
 };
 
-BinaryRun RunBinary(const std::string& arguments, const std::filesystem::path& dir) {
-    const std::string command = std::string(QUILLORY_BINARY) + " " + arguments + " >" +
-                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string() +
-                                " </dev/null";
+// A run that would hang ends after a minute with status 124. `shell` runs before it, in the
+// same shell (limits it inherits).
+BinaryRun RunBinary(const std::string& arguments, const std::filesystem::path& dir,
+                    const std::string& shell = "") {
+    const std::string command = shell + "timeout 60 " + QUILLORY_BINARY + " " + arguments +
+                                " >" + (dir / "out.txt").string() + " 2>" +
+                                (dir / "err.txt").string() + " </dev/null";
     BinaryRun run;
     const int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -328,7 +349,17 @@ TEST(QuilloryBinary, BadCommandLinesFailWithAClearMessageAndStatusTwo) {
         {"--headless --clock-offset +2147483647h", "outside the calendar"},
         {"--headless --save-dir " + dir.string() + " --script " + (dir / "scripts").string(),
          "is a folder"},
+        {"--headless --scene Nowhere", "there is no scene \"Nowhere\"; the scenes are "
+                                       "\"Standard\", \"Heart Minigame\""},
+        {"--headless --scene standard", "the scenes are"},
+        {"--scene Nowhere", "there is no scene \"Nowhere\""},
+        {"--headless --save-dir " + dir.string() + " --script " + (dir / "nothing.qs").string(),
+         "cannot read script"},
+        // A pipe nothing writes to would never end.
+        {"--headless --save-dir " + dir.string() + " --script " + (dir / "pipe").string(),
+         "is not a regular file"},
     };
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const BinaryRun run = RunBinary(c.arguments, dir);
@@ -379,6 +410,41 @@ TEST(QuilloryBinary, AFailingScriptExitsWithStatusOne) {
     std::ifstream err(dir / "err.txt");
     const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("fail.qs:2:"), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(QuilloryBinary, AScreenshotThatCannotBeWrittenFailsItsLine) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quillory-shotfail-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    struct Case {
+        std::string target;
+        std::string limit;  // the shell's file size limit, in KiB: a disk that fills up
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/dev/full", "", "No space left on device"},
+        {(dir / "pipe.png").string(), "", "not a regular file"},  // nothing reads it
+        {dir.string(), "", "not a regular file"},
+        {(dir / "shot.png").string(), "8", "File too large"},
+        {(dir / "missing" / "shot.png").string(), "", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        { std::ofstream(dir / "shot.qs") << "frames 2\nscreenshot " << c.target << "\nframes 1\n"; }
+        const std::string run = "--headless --save-dir " + (dir / "save").string() +
+                                " --script " + (dir / "shot.qs").string();
+        const BinaryRun result =
+            c.limit.empty() ? RunBinary(run, dir)
+                            : RunBinary(run, dir, "trap '' XFSZ; ulimit -f " + c.limit + "; ");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.errors.find("shot.qs:2: screenshot " + c.target), std::string::npos)
+            << result.errors;
+        EXPECT_NE(result.errors.find(c.why), std::string::npos) << result.errors;
+    }
+    // The file the full disk cut short is not left behind as if it were a picture.
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
     std::filesystem::remove_all(dir);
 }
 

@@ -12,17 +12,18 @@
 
 #include "engine/core/app.h"
 #include "engine/desktop/desktop_loop.h"
-#include "engine/desktop/desktop_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/sdl/sdl_window.h"
 #include "tests/engine/desktop_app.h"
+#include "tests/engine/scoped_env.h"
 
 using engine::App;
 using engine::DesktopLoop;
-using engine::DesktopOptions;
-using engine::DesktopWindow;
 using engine::Input;
 using engine::Platform;
+using engine::SdlWindow;
+using engine::WindowOptions;
 
 namespace {
 
@@ -50,8 +51,8 @@ public:
 // system would.
 struct DesktopFixture : ::testing::Test {
     App app{engine::DesktopTestConfig()};
-    DesktopOptions options;
-    std::unique_ptr<DesktopWindow> window;
+    WindowOptions options;
+    std::unique_ptr<SdlWindow> window;
     std::unique_ptr<DesktopLoop> loop;
     LifeCycleProbe* probe = nullptr;
     int draws = 0;
@@ -65,7 +66,7 @@ struct DesktopFixture : ::testing::Test {
     }
     void Open() {
         std::string error;
-        window = DesktopWindow::Open(options, app.log(), error);
+        window = SdlWindow::Open(options, app.log(), error);
         ASSERT_TRUE(window) << error;
         loop =
             std::make_unique<DesktopLoop>(app, *window, options, [&](SDL_Renderer*) { ++draws; });
@@ -197,7 +198,7 @@ TEST_F(DesktopFixture, TheWindowIconComesFromAPictureFile) {
         options.iconPath = c.path;
         const auto warningsBefore = app.events().lines().size();
         std::string error;
-        ASSERT_TRUE(DesktopWindow::Open(options, app.log(), error)) << error;
+        ASSERT_TRUE(SdlWindow::Open(options, app.log(), error)) << error;
         const auto& lines = app.events().lines();
         const bool warned = std::any_of(
             lines.begin() + static_cast<long>(warningsBefore), lines.end(),
@@ -323,30 +324,52 @@ TEST_F(DesktopFixture, APortraitWindowDraggedWideSnapsBackToPortrait) {
 
 TEST_F(DesktopFixture, TheDeviceLanguageComesFromTheUsersLocale) {
     Open();
-    const char* lang = std::getenv("LANG");
-    const std::string saved = lang ? lang : "";
-    const char* language = std::getenv("LANGUAGE");
-    const std::string savedLanguage = language ? language : "";
-    setenv("LANG", "fr_CA.UTF-8", 1);
-    unsetenv("LANGUAGE");
-    EXPECT_EQ(app.Service<Platform>().deviceLanguage(), "French");
+    struct Case {
+        const char *lcAll, *lcMessages, *lang, *language, *name;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "fr_CA.UTF-8", nullptr, "French"},
+        {"de_DE.UTF-8", nullptr, "C.UTF-8", nullptr, "German"},
+        {"", "fr_FR.UTF-8", "de_DE.UTF-8", nullptr, "French"},
+        {nullptr, nullptr, "C.UTF-8", "de:en", "German"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv lcAll("LC_ALL", c.lcAll), lcMessages("LC_MESSAGES", c.lcMessages),
+            lang("LANG", c.lang), language("LANGUAGE", c.language);
+        EXPECT_EQ(app.Service<Platform>().deviceLanguage(), c.name);
+    }
     app.Service<Platform>().OverrideDeviceLanguage("German");
+    ScopedEnv lang("LANG", "fr_FR.UTF-8");
     EXPECT_EQ(app.Service<Platform>().deviceLanguage(), "German");
-    lang ? setenv("LANG", saved.c_str(), 1) : unsetenv("LANG");
-    if (language) setenv("LANGUAGE", savedLanguage.c_str(), 1);
+}
+
+TEST_F(DesktopFixture, ALinkWithoutTheDesktopsOpenerIsNotOpened) {
+    Open();
+    auto& platform = app.Service<Platform>();
+    // A desktop has no store app: the game opens web pages instead.
+    EXPECT_FALSE(platform.opensStoreLinks());
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("quillory-no-opener-" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    {
+        ScopedEnv path("PATH", empty.c_str());
+        EXPECT_FALSE(platform.OpenUrl("https://example.org/"));
+    }
+    std::filesystem::remove_all(empty);
 }
 
 TEST(DesktopNoDisplay, SaysSoInOneLineAndExitsWithItsOwnStatus) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     App app{engine::DesktopTestConfig()};
     std::string error;
-    EXPECT_FALSE(DesktopWindow::Open(DesktopOptions{}, app.log(), error));
+    EXPECT_FALSE(SdlWindow::Open(WindowOptions{}, app.log(), error));
     EXPECT_EQ(error.rfind("The Quillory needs a display: ", 0), 0u) << error;
     EXPECT_NE(error.find("(set DISPLAY or use --headless)"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
 
     testing::internal::CaptureStderr();
-    const int status = engine::RunDesktop(app, DesktopOptions{}, {});
+    const int status = engine::RunDesktop(app, WindowOptions{}, {});
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, engine::kNoDisplayExitCode);
     EXPECT_EQ(printed, error + "\n");
@@ -361,7 +384,7 @@ TEST(DesktopNoDisplay, AnInvisibleFallbackDriverCountsAsNoDisplay) {
     unsetenv("SDL_VIDEODRIVER");
     App app{engine::DesktopTestConfig()};
     std::string error;
-    EXPECT_FALSE(DesktopWindow::Open(DesktopOptions{}, app.log(), error));
+    EXPECT_FALSE(SdlWindow::Open(WindowOptions{}, app.log(), error));
     EXPECT_NE(error.find("needs a display"), std::string::npos) << error;
     if (driver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
 }

@@ -26,21 +26,48 @@ int Warnings(App& app, const std::string& text) {
 // A font library as another platform might have: every character ten pixels wide.
 class BlockFace : public engine::FontFace {
 public:
+    BlockFace() = default;
+    explicit BlockFace(int* closed) : closed_(closed) {}
+    ~BlockFace() override {
+        if (closed_) ++*closed_;
+    }
+    BlockFace(const BlockFace&) = delete;
+    BlockFace& operator=(const BlockFace&) = delete;
     float Width(const std::string& text) const override {
         return 10.0f * static_cast<float>(text.size());
     }
     int Ascent() const override { return 8; }
     int Descent() const override { return 2; }
     int LineSkip() const override { return 12; }
+
+private:
+    int* closed_ = nullptr;
 };
 
 class BlockFonts : public engine::FontBackend {
 public:
     std::unique_ptr<engine::FontFace> Open(const fs::path&, int, std::string&) override {
         ++opened;
-        return std::make_unique<BlockFace>();
+        return std::make_unique<BlockFace>(&closed);
     }
     int opened = 0;
+    int closed = 0;
+};
+
+// An app whose fonts come from BlockFonts.
+struct BlockFontsTest : ::testing::Test {
+    App app{engine::DesktopTestConfig()};
+    engine::Fonts& fonts = app.Service<engine::Fonts>();
+    BlockFonts& blocks = Install();
+
+    BlockFonts& Install() {
+        app.log().SetEcho(false);
+        auto backend = std::make_unique<BlockFonts>();
+        BlockFonts& installed = *backend;
+        fonts.SetBackend(std::move(backend));
+        fonts.SetFontFile(FontStyle::Normal, "block.font");
+        return installed;
+    }
 };
 
 }  // namespace
@@ -81,14 +108,7 @@ TEST(PlatformFonts, WithoutDeviceFontsOrAShippedOneThereIsNoFontAndOneWarning) {
 
 // Text is laid out by whatever font backend the platform gives: the layout rules hold with a
 // backend that has nothing to do with SDL.
-TEST(PlatformFonts, LayoutMeasuresThroughThePlatformsFontBackend) {
-    App app{engine::DesktopTestConfig()};
-    app.log().SetEcho(false);
-    auto& fonts = app.Service<engine::Fonts>();
-    auto backend = std::make_unique<BlockFonts>();
-    BlockFonts& blocks = *backend;
-    fonts.SetBackend(std::move(backend));
-    fonts.SetFontFile(FontStyle::Normal, "block.font");
+TEST_F(BlockFontsTest, LayoutMeasuresThroughThePlatformsFontBackend) {
     engine::TextRequest request;
     request.text = "ab cd";
     request.fontSize = 20;
@@ -99,4 +119,27 @@ TEST(PlatformFonts, LayoutMeasuresThroughThePlatformsFontBackend) {
     EXPECT_FLOAT_EQ(block->lines[0].baseline, 8.0f);
     EXPECT_FLOAT_EQ(block->lines[1].top, 12.0f);
     EXPECT_EQ(blocks.opened, 1) << "one face per pixel size and style";
+}
+
+// Each pixel size is a face of its own; past their budget the least recently used are closed,
+// never the one just asked for, and a closed size opens again when it is asked for again.
+TEST_F(BlockFontsTest, OpenFacesStayWithinTheirBudgetLeastRecentlyUsedClosedFirst) {
+    using engine::Fonts;
+    const std::size_t budget = Fonts::FaceBytes(20) + Fonts::FaceBytes(50) + Fonts::FaceBytes(60);
+    fonts.SetFaceBudget(budget);
+    // The label at 20 pixels is drawn all along while others come and go.
+    for (int size : {20, 30, 40, 20, 50, 20, 60, 20})
+        ASSERT_NE(fonts.Get(size, FontStyle::Normal), nullptr);
+    EXPECT_EQ(blocks.opened, 5);
+    EXPECT_EQ(blocks.closed, 2) << "30 and 40 were closed for 50 and 60";
+    EXPECT_EQ(fonts.openCount(), 3u);
+    EXPECT_EQ(fonts.openBytes(), budget) << "20, 50 and 60";
+    fonts.Get(20, FontStyle::Normal);
+    EXPECT_EQ(blocks.opened, 5) << "20 stayed open";
+    fonts.Get(30, FontStyle::Normal);
+    EXPECT_EQ(blocks.opened, 6) << "30 opens again";
+    fonts.SetFaceBudget(0);
+    EXPECT_EQ(fonts.openCount(), 1u) << "the face last asked for stays, even alone over the budget";
+    EXPECT_NE(fonts.Get(30, FontStyle::Normal), nullptr);
+    EXPECT_EQ(blocks.opened, 6);
 }

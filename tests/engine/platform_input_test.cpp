@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop/sdl_input.h"
 #include "engine/platform/input.h"
+#include "engine/sdl/sdl_input.h"
 
 using engine::Input;
 using engine::Key;
@@ -63,8 +63,10 @@ TEST(SdlInput, KeysTheGameKnows) {
         {SDL_SCANCODE_HOME, Key::Home},
         {SDL_SCANCODE_END, Key::End},
         {SDL_SCANCODE_TAB, Key::Tab},
+        {SDL_SCANCODE_PAGEUP, Key::PageUp},
+        {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_SPACE, Key::Space},
         {SDL_SCANCODE_A, std::nullopt},
-        {SDL_SCANCODE_SPACE, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
@@ -90,6 +92,31 @@ TEST(SdlInput, HeldBackKeyGoesBackOnceWhileHeldBackspaceRepeats) {
     input.BeginFrame();
     EXPECT_FALSE(input.GetKeyDown(Key::Escape));
     EXPECT_TRUE(input.GetKeyDown(Key::Backspace));
+}
+
+// A key held is held until it comes up, and one pressed and let go between two frames is held
+// in the first of them: a long press of Enter can be told from a tap.
+TEST(SdlInput, KeysAreHeldUntilTheyComeUp) {
+    Input input;
+    SDL_Event up = KeyDown(SDL_SCANCODE_RETURN);
+    up.type = SDL_KEYUP;
+    engine::FeedInputEvent(input, KeyDown(SDL_SCANCODE_RETURN), kSameSize);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKey(Key::Enter));
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKeyDown(Key::Enter));
+    EXPECT_TRUE(input.GetKey(Key::Enter));
+    engine::FeedInputEvent(input, up, kSameSize);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKey(Key::Enter));
+
+    engine::FeedInputEvent(input, KeyDown(SDL_SCANCODE_RETURN), kSameSize);
+    engine::FeedInputEvent(input, up, kSameSize);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyDown(Key::Enter));
+    EXPECT_TRUE(input.GetKey(Key::Enter));
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKey(Key::Enter));
 }
 
 TEST(SdlInput, PositionsAreInOutputPixelsOnHighDpiScreens) {

@@ -205,6 +205,74 @@ TEST_F(TimerFixture, CancelRemovesTheUnitsAndRunsNothingWhenThereAreNone) {
                   {"/usr/bin/systemctl", "--user", "daemon-reload"}}));
 }
 
+TEST_F(TimerFixture, TheServiceKeepsTheIdTheDesktopGaveTheReminder) {
+    UserTimer::Config config = Config();
+    config.shownDir = dir.path() / "cache 100%";
+    UserTimer timer(config);
+    std::string error;
+    ASSERT_TRUE(timer.Schedule(1, "Title", "Text", std::chrono::system_clock::now(), error))
+        << error;
+    const std::string service = ReadFile(Unit(".service"));
+    EXPECT_NE(service.find("\"/usr/bin/notify-send\" \"--app-name=The Game\" "
+                           "\"--icon=/opt/the game/icon.png\" \"--print-id\" \"--\""),
+              std::string::npos)
+        << service;
+    const std::filesystem::path shown = dir.path() / "cache 100%" / "game-reminder-1.shown";
+    EXPECT_EQ(timer.ShownIdFile(1), shown);
+    // systemd would read "%" as a specifier.
+    std::string path = shown.string();
+    path.replace(path.find('%'), 1, "%%");
+    EXPECT_NE(service.find("\nStandardOutput=truncate:" + path + "\n"), std::string::npos)
+        << service;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "cache 100%"));
+}
+
+TEST_F(TimerFixture, WithoutAUserInstanceOrNotifySendNothingIsScheduled) {
+    for (const bool systemctl : {false, true}) {
+        SCOPED_TRACE(systemctl ? "no notify-send" : "no systemd user instance");
+        UserTimer::Config config = Config();
+        (systemctl ? config.notifySend : config.systemctl).clear();
+        UserTimer timer(config);
+        EXPECT_FALSE(timer.canSchedule());
+        std::string error;
+        EXPECT_FALSE(timer.Schedule(1, "Title", "Text", std::chrono::system_clock::now(), error));
+        EXPECT_NE(error.find(systemctl ? "notify-send" : "systemd"), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(Unit(".timer")));
+        EXPECT_TRUE(commands.empty());
+    }
+}
+
+TEST_F(TimerFixture, WithoutAUserInstanceToAskCancelRemovesTheFilesAnyway) {
+    {
+        UserTimer timer(Config());
+        std::string error;
+        ASSERT_TRUE(timer.Schedule(1, "Title", "Text", std::chrono::system_clock::now(), error));
+    }
+    // What `systemctl --user enable` linked.
+    const auto wants = dir.path() / "systemd" / "user" / "timers.target.wants";
+    std::filesystem::create_directories(wants);
+    std::filesystem::create_symlink(Unit(".timer"), wants / "game-reminder-1.timer");
+    commands.clear();
+    UserTimer::Config config = Config();
+    config.systemctl.clear();
+    UserTimer(config).Cancel(1);
+    EXPECT_FALSE(std::filesystem::exists(Unit(".timer")));
+    EXPECT_FALSE(std::filesystem::exists(Unit(".service")));
+    EXPECT_FALSE(std::filesystem::is_symlink(
+        std::filesystem::symlink_status(wants / "game-reminder-1.timer")));
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(TimerFixture, DetectFindsTheUnitFolderAlsoWithoutARunningUserInstance) {
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path().c_str());  // no systemd/private in it
+    ScopedEnv config("XDG_CONFIG_HOME", (dir.path() / "config").c_str());
+    const auto timer = UserTimer::Detect("game-reminder", "The Game", {});
+    ASSERT_TRUE(timer.has_value());
+    EXPECT_FALSE(timer->canSchedule());
+    EXPECT_TRUE(timer->config().systemctl.empty());
+    EXPECT_EQ(timer->config().unitDir, dir.path() / "config" / "systemd" / "user");
+}
+
 TEST(RunProgram, RunsAnAbsolutePathWithoutAShellAndReportsItsStatus) {
     const std::string truePath = engine::FindProgram("true");
     const std::string falsePath = engine::FindProgram("false");
@@ -286,6 +354,45 @@ TEST_F(DesktopNotificationsFixture, WithoutASessionBusItWarnsOnceAndPlaysOn) {
     // Nothing can show a notification there, so nothing is left with a timer either.
     EXPECT_TRUE(commands.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "units"));
+}
+
+TEST_F(DesktopNotificationsFixture, WithoutASessionBusTheTimerAnEarlierRunLeftIsStillRemoved) {
+    {
+        UserTimer timer(*Options().timer);
+        std::string error;
+        ASSERT_TRUE(timer.Schedule(1, "Title", "Text", std::chrono::system_clock::now(), error));
+    }
+    commands.clear();
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path().c_str());
+    {
+        engine::DesktopNotifications notifications(app, Options());
+        EXPECT_FALSE(notifications.available());
+        notifications.Cancel(1);  // what the game does at every start
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "units" / "game-reminder-1.timer"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "units" / "game-reminder-1.service"));
+    EXPECT_EQ(commands,
+              (std::vector<std::vector<std::string>>{
+                  {"/usr/bin/systemctl", "--user", "disable", "--now", "game-reminder-1.timer"},
+                  {"/usr/bin/systemctl", "--user", "daemon-reload"}}));
+}
+
+TEST_F(DesktopNotificationsFixture, ClearingTakesUpTheIdsEarlierRunsLeft) {
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS",
+                  ("unix:path=" + (dir.path() / "no-bus").string()).c_str());
+    auto options = Options();
+    options.timer->SetShownDir(dir.path() / "cache");
+    std::filesystem::create_directories(dir.path() / "cache");
+    std::ofstream(dir.path() / "cache" / "game-reminder-1.shown") << "42\n";
+    std::ofstream(dir.path() / "cache" / "other-1.shown") << "7\n";  // not the game's
+    {
+        engine::DesktopNotifications notifications(app, options);
+        ASSERT_TRUE(notifications.available());
+        notifications.ClearAll();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "cache" / "game-reminder-1.shown"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "cache" / "other-1.shown"));
 }
 
 TEST_F(DesktopNotificationsFixture, WhatIsPendingAtTheEndIsLeftWithTheUserTimer) {

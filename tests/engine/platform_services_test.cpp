@@ -74,6 +74,40 @@ TEST(PlatformLanguage, LocaleCodesGiveEnglishLanguageNames) {
     }
 }
 
+TEST(PlatformLanguage, TheSessionsLanguageFollowsThePosixOrder) {
+    struct Case {
+        engine::LocaleVariables variables;  // LC_ALL, LC_MESSAGES, LANG, LANGUAGE
+        const char* name;
+    };
+    const Case cases[] = {
+        {{"", "", "de_DE.UTF-8", ""}, "German"},
+        // LC_ALL before LC_MESSAGES before LANG before LANGUAGE.
+        {{"de_DE.UTF-8", "", "C.UTF-8", ""}, "German"},
+        {{"fr_FR.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "it"}, "French"},
+        {{"", "de_DE.UTF-8", "fr_FR.UTF-8", "it"}, "German"},
+        {{"", "", "fr_FR.UTF-8", "de:en"}, "French"},
+        {{"", "", "", "de:en"}, "German"},
+        // "C" and "POSIX" name no language: the next variable may.
+        {{"C", "", "de_DE.UTF-8", ""}, "German"},
+        {{"POSIX", "C.UTF-8", "", "fr_FR:de"}, "French"},
+        {{"", "", "C.UTF-8", "C:de"}, "German"},
+        {{"", "", "C@euro", ""}, "English"},
+        {{"C.UTF-8", "POSIX", "C", "C"}, "English"},
+        // Empty values and empty list entries are skipped.
+        {{"", "", "", "::fr"}, "French"},
+        {{"", "", "", ""}, "English"},
+        // A language the game has no texts for is still the session's language.
+        {{"es_MX.UTF-8", "", "de_DE.UTF-8", ""}, "Spanish"},
+        {{"en_GB.UTF-8", "", "de_DE.UTF-8", ""}, "English"},
+    };
+    for (const auto& c : cases) {
+        const auto& v = c.variables;
+        SCOPED_TRACE("LC_ALL=" + v.lcAll + " LC_MESSAGES=" + v.lcMessages + " LANG=" + v.lang +
+                     " LANGUAGE=" + v.language);
+        EXPECT_EQ(engine::LanguageNameForSession(v), c.name);
+    }
+}
+
 TEST(PlatformServices, RecordingBackendWritesWhatWouldHaveHappened) {
     App app{App::Config{}};
     auto& platform = app.Service<Platform>();

@@ -18,12 +18,7 @@
 namespace engine {
 namespace {
 
-struct Warnings {
-    std::vector<std::string> lines;
-    Store::WarningHandler Handler() {
-        return [this](const std::string& line) { lines.push_back(line); };
-    }
-};
+using Warnings = StoreWarnings;
 
 bool PrintableAscii(const std::string& text) {
     for (char c : text)

@@ -52,12 +52,7 @@ std::string Describe(const StoreValue& value) {
     return "text \"" + std::get<std::string>(value) + "\"";
 }
 
-struct Warnings {
-    std::vector<std::string> lines;
-    Store::WarningHandler Handler() {
-        return [this](const std::string& line) { lines.push_back(line); };
-    }
-};
+using Warnings = StoreWarnings;
 
 TEST(Store, AKeyReadsAsTheTypeItWasLastWrittenWithAndZeroOtherwise) {
     const StoreValue values[] = {int32_t{7}, 2.5f, std::string("seven")};

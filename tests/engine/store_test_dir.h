@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/store.h"
+
 // A fresh folder for one test, removed with everything in it afterwards.
 class StoreTestDir {
 public:
@@ -49,3 +51,11 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
 inline void WriteWholeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
+
+// The store's warnings, kept to be read.
+struct StoreWarnings {
+    std::vector<std::string> lines;
+    engine::Store::WarningHandler Handler() {
+        return [this](const std::string& line) { lines.push_back(line); };
+    }
+};

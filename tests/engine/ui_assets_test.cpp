@@ -1,6 +1,9 @@
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "engine/sdl/sdl_images.h"
 #include "tests/engine/ui_test_scene.h"
 
 using engine::Vec2;
@@ -56,4 +59,51 @@ TEST_F(AssetsTest, TheFirstRootHoldingAFileWins) {
     EXPECT_EQ(loader.LoadText("Languages/English.txt"), "first");
     EXPECT_EQ(loader.LoadText("only.txt"), "only here");
     EXPECT_EQ(loader.LoadText("nowhere.txt"), std::nullopt);
+}
+
+namespace {
+
+// SDL_image's decoder, counting what it is asked to decode.
+class CountingDecoder : public engine::ImageDecoder {
+public:
+    explicit CountingDecoder(int& decodes) : decodes_(decodes) {}
+    std::optional<engine::Pixels> Decode(const std::vector<std::uint8_t>& bytes, bool svg,
+                                         int width, int height) override {
+        ++decodes_;
+        return inner_.Decode(bytes, svg, width, height);
+    }
+
+private:
+    int& decodes_;
+    engine::SdlImageDecoder inner_;
+};
+
+}  // namespace
+
+// Hit tests read alpha masks kept per picture; past their budget the least recently used goes,
+// never the one being read, and a dropped one is made again when it is needed again.
+TEST_F(AssetsTest, AlphaMasksStayWithinTheirBudgetLeastRecentlyUsedOut) {
+    auto& loader = app.Service<engine::Assets>();
+    std::map<std::string, engine::Sprite> sprites;
+    for (const char* name : {"a.svg", "b.svg", "c.svg"}) {
+        std::filesystem::copy_file(assets / "disc.svg", assets / name);
+        sprites[name] = loader.LoadSprite(name);
+    }
+    int decodes = 0;
+    loader.SetImageDecoder(std::make_unique<CountingDecoder>(decodes));
+    constexpr std::size_t kMask = 256 * 256;  // a 100 x 100 picture's mask, a byte a pixel
+    loader.SetMaskBudget(2 * kMask);
+    auto alpha = [&](const char* name) { return loader.AlphaAt(sprites[name], {0.5f, 0.5f}); };
+    for (const char* name : {"a.svg", "b.svg", "a.svg", "c.svg"}) EXPECT_EQ(alpha(name), 1.0f);
+    EXPECT_EQ(decodes, 3);
+    EXPECT_EQ(loader.maskCount(), 2u);
+    EXPECT_EQ(loader.maskBytes(), 2 * kMask);
+    EXPECT_EQ(alpha("a.svg"), 1.0f);
+    EXPECT_EQ(decodes, 3) << "a, used since b, is kept";
+    EXPECT_EQ(alpha("b.svg"), 1.0f);
+    EXPECT_EQ(decodes, 4) << "b, the least recently used, was dropped";
+    loader.SetMaskBudget(kMask / 2);
+    EXPECT_EQ(loader.maskCount(), 1u) << "the one just used stays, even alone over the budget";
+    EXPECT_EQ(alpha("b.svg"), 1.0f);
+    EXPECT_EQ(decodes, 4);
 }

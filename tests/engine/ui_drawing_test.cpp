@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop/headless_display.h"
+#include "engine/sdl/headless_display.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
@@ -264,8 +264,55 @@ TEST_F(SdlRendererTest, TexturesStayWithinTheBudget) {
     r.SetTextureBudget(100 * 100 * 4 * 2);
     for (float size : {100.0f, 100.0f, 200.0f, 200.0f, 90.0f, 90.0f, 100.0f, 100.0f}) {
         r.DrawSprite(disc, {0, 0, size, size}, 0, {}, Color::White());
+        r.EndFrame();
         // The texture just drawn may exceed the budget alone; nothing else stays beside it.
         EXPECT_LE(r.textureBytes(), std::max<std::size_t>(100 * 100 * 4 * 2, 200 * 200 * 4));
     }
     EXPECT_EQ(r.rasterisations(), 4);  // the first 100 was evicted by the 200
+}
+
+// Past the budget the least recently drawn textures go first, but never one the frame being
+// drawn uses: a screen that needs more than the budget is drawn whole, without making any
+// texture twice, and gives the room back once it is gone.
+TEST_F(SdlRendererTest, PastTheBudgetTheOldestGoButNothingTheFrameDraws) {
+    for (const char* name : {"a.svg", "b.svg", "c.svg", "d.svg", "e.svg"})
+        std::filesystem::copy_file(assets / "disc.svg", assets / name);
+    engine::HeadlessDisplay display(app, 400, 400);
+    auto& r = display.sdlRenderer();
+    auto& loader = app.Service<engine::Assets>();
+    constexpr std::size_t kOne = 100 * 100 * 4;
+    r.SetTextureBudget(3 * kOne);
+    auto frame = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            r.DrawSprite(loader.LoadSprite(name), {0, 0, 100, 100}, 0, {}, Color::White());
+        r.EndFrame();
+    };
+    frame({"a.svg", "b.svg"});
+    frame({"a.svg"});
+    frame({"c.svg", "d.svg"});  // four textures: b, drawn longest ago, goes
+    EXPECT_EQ(r.textureBytes(), 3 * kOne);
+    EXPECT_EQ(r.rasterisations(), 4);
+    frame({"a.svg", "c.svg", "d.svg", "e.svg", "a.svg", "e.svg"});  // over the budget, all drawn
+    EXPECT_EQ(r.rasterisations(), 5) << "a, c and d kept; nothing made twice in the frame";
+    EXPECT_EQ(r.textureBytes(), 4 * kOne);
+    EXPECT_EQ(r.drawnBytes(), 4 * kOne);
+    frame({"e.svg"});  // the big screen is gone: back within the budget
+    EXPECT_EQ(r.textureBytes(), 3 * kOne);
+    frame({"e.svg", "d.svg", "a.svg"});
+    EXPECT_EQ(r.rasterisations(), 5) << "c, drawn longest ago, went; e, d and a stayed";
+    frame({"c.svg"});
+    EXPECT_EQ(r.rasterisations(), 6);
+    EXPECT_EQ(r.textureBytes(), 3 * kOne);
+}
+
+TEST_F(SdlRendererTest, TheBudgetIsFourScreensOfTheOutputAndAtLeastEightMiB) {
+    struct Case {
+        int width, height;
+        std::size_t budget;
+    };
+    for (const Case& c : {Case{400, 400, std::size_t{8} << 20},
+                          Case{1080, 1920, std::size_t{4} * 1080 * 1920 * 4}}) {
+        engine::HeadlessDisplay display(app, c.width, c.height);
+        EXPECT_EQ(display.sdlRenderer().textureBudget(), c.budget) << c.width << "x" << c.height;
+    }
 }

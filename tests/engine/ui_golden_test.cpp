@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/app.h"
-#include "engine/desktop/headless_display.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
+#include "engine/sdl/headless_display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/scenes/ui_gallery.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/core/app.h"
-#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

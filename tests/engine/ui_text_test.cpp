@@ -173,6 +173,32 @@ TEST_F(TextLayoutTest, AskingAgainGivesTheCachedLayout) {
     EXPECT_NE(Lay("cached", 301), first);
 }
 
+// Layouts a label holds stay cached whatever else comes and goes; of those no label holds,
+// only the most recent within their budget, and the whole cache within its own.
+TEST_F(TextLayoutTest, TheLayoutCacheKeepsWhatLabelsHoldAndStaysWithinItsBudgets) {
+    const auto held = Lay("The Quillory");  // a label's, drawn all along
+    const auto size = engine::TextEngine::BlockBytes(TextRequest{"0 s"}, *Lay("0 s"));
+    engine.SetCacheBudget(40 * size, 8 * size);
+    std::uint64_t firstId = 0;
+    std::uint64_t lastId = 0;
+    for (int second = 0; second < 100; ++second) {  // a countdown's past seconds, none held
+        const auto block = Lay(std::to_string(second) + " s");
+        if (second == 0) firstId = block->id;
+        lastId = block->id;
+    }
+    EXPECT_LE(engine.cachedBytes(),
+              9 * size + engine::TextEngine::BlockBytes(TextRequest{"The Quillory"}, *held));
+    EXPECT_EQ(Lay("The Quillory"), held) << "the held layout is still cached";
+    EXPECT_EQ(Lay("99 s")->id, lastId) << "the newest orphan is still cached";
+    EXPECT_NE(Lay("0 s")->id, firstId) << "the oldest orphan was dropped";
+    // Held layouts past the whole budget leave the cache (their labels keep them).
+    std::vector<std::shared_ptr<const TextBlock>> labels;
+    for (int i = 0; i < 100; ++i) labels.push_back(Lay("label " + std::to_string(i)));
+    EXPECT_LE(engine.cachedBytes(), 40 * size + size);
+    EXPECT_EQ(Lay("label 99"), labels.back());
+    EXPECT_NE(Lay("label 0"), labels.front());
+}
+
 using LabelTest = UiScene;
 
 TEST_F(LabelTest, PreferredSizeIsWhatTheLabelNeedsAtItsWidth) {

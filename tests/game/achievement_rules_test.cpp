@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
@@ -10,111 +14,230 @@
 #include "engine/ui/text.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievement_controller.h"
+#include "game/achievements/achievement_counters.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
 #include "tests/game/game_fixture.h"
 
 using quillory::AchievementController;
+using quillory::AchievementCounters;
 
 namespace {
 
-using Counter = std::int32_t AchievementController::*;
-using C = AchievementController;
-
-// The rules that compare one counter with a threshold, as the game's rule list states them.
-struct CounterCase {
-    int index;
-    Counter counter;
-    std::int32_t threshold;
-};
-const CounterCase kCounterRules[] = {
-    {1, &C::timesHeartCompleted, 1},        {2, &C::timesButterflyCompleted, 1},
-    {3, &C::timesKimonCompleted, 1},        {4, &C::timesFlowerCompleted, 1},
-    {5, &C::timesEggCompleted, 1},          {6, &C::timesCakeCompleted, 1},
-    {7, &C::timesHeartPressed, 10},         {8, &C::timesButterflyPressed, 50},
-    {9, &C::timesFlowerPressed, 10},        {10, &C::timesKimonPressed, 92},
-    {11, &C::timesHeartPressed, 100},       {12, &C::timesHeartPressed, 1000},
-    {17, &C::timesHeartCompleted, 2},       {18, &C::notificationDotHighScore, 3},
-    {19, &C::timesEggPressed, 10},          {20, &C::timesButterflyPressed, 100},
-    {21, &C::timesKimonPressed, 250},       {22, &C::notificationDotHighScore, 5},
-    {23, &C::timesHeartPressed, 10000},     {24, &C::timesKimonCompleted, 2},
-    {26, &C::timesFlowerPressed, 250},      {27, &C::notificationDotHighScore, 7},
-    {28, &C::timesFlowerCompleted, 5},      {29, &C::timesEggCompleted, 3},
-    {30, &C::timesCakeCompleted, 2},        {31, &C::timesCakePressed, 100},
-    {32, &C::timesButterflyPressed, 1000},  {33, &C::timesKimonPressed, 2917},
-    {34, &C::timesHeartCompleted, 5},       {35, &C::timesButterflyCompleted, 2},
-    {36, &C::timesEggPressed, 500},         {37, &C::timesHeartCompleted, 10},
-    {38, &C::timesKimonCompleted, 3},       {39, &C::timesCakePressed, 1000},
-    {40, &C::timesEggPressed, 1000},        {41, &C::timesFlowerPressed, 500},
-    {42, &C::notificationDotHighScore, 10}, {43, &C::daysInRowHighScore, 7},
-    {44, &C::timesCakePressed, 5000},       {45, &C::timesFlowerPressed, 1000},
-    {46, &C::notificationDotHighScore, 20}, {47, &C::daysInRowHighScore, 30},
+// What an achievement's English description promises: `count` of something, for a kind.
+struct Promise {
+    enum What { Taps, Completions, WaitingDots, DaysInARow } what;
+    std::string kind;  // for taps and completions
+    int count;
 };
 
-// The rules that read one saved flag.
-struct FlagCase {
-    int index;
-    const char* key;
-};
-const FlagCase kFlagRules[] = {
-    {13, "darkmodeDiscovered"},
-    {14, "resetAllAchievementAchieved"},
-    {48, "resettedCompleteThing"},
-    {49, "shared"},
+// The kinds as the descriptions spell them, singular and plural.
+std::string KindOf(const std::string& word) {
+    const std::pair<const char*, const char*> kinds[] = {{"Heart", "heart"},
+                                                         {"Hearts", "heart"},
+                                                         {"Butterfly", "butterfly"},
+                                                         {"Butterflies", "butterfly"},
+                                                         {"Kimon", "kimon"},
+                                                         {"Kimons", "kimon"},
+                                                         {"Flower", "flower"},
+                                                         {"Flowers", "flower"},
+                                                         {"Egg", "egg"},
+                                                         {"Eggs", "egg"},
+                                                         {"Cake", "cake"},
+                                                         {"Cakes", "cake"}};
+    for (const auto& [spelt, kind] : kinds)
+        if (word == spelt) return kind;
+    return "";
+}
+
+int NumberOf(const std::string& text) {
+    if (text == "a" || text == "an") return 1;
+    std::string digits;
+    for (char c : text)
+        if (c != ',') digits += c;
+    return digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos
+               ? -1
+               : std::stoi(digits);
+}
+
+// The promises of the game's English achievement texts, by index; achievements that promise
+// no count (a discovery, a share, the first start) are left out.
+std::map<int, Promise> Promises() {
+    std::ifstream in(QUILLORY_TEST_DIR "/../assets/Languages/English.txt", std::ios::binary);
+    std::map<int, Promise> promises;
+    const std::regex desc(R"(^achievement(\d+)Desc=(.*)$)");
+    const std::regex taps(R"(^Tap the (\w+) ([\d,]+) times$)");
+    const std::regex completions(R"(^Complete (a|an|[\d,]+) (\w+)$)");
+    const std::regex dots(R"(^Let ([\d,]+) Evolution Dots pile up$)");
+    const std::regex streak(R"(^Open the game ([\d,]+) days in a row$)");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::smatch m, p;
+        if (!std::regex_match(line, m, desc)) continue;
+        const int index = std::stoi(m[1]);
+        const std::string text = m[2];
+        if (std::regex_match(text, p, taps) && !KindOf(p[1]).empty())
+            promises[index] = {Promise::Taps, KindOf(p[1]), NumberOf(p[2])};
+        else if (std::regex_match(text, p, completions) && !KindOf(p[2]).empty())
+            promises[index] = {Promise::Completions, KindOf(p[2]), NumberOf(p[1])};
+        else if (std::regex_match(text, p, dots))
+            promises[index] = {Promise::WaitingDots, "", NumberOf(p[1])};
+        else if (std::regex_match(text, p, streak))
+            promises[index] = {Promise::DaysInARow, "", NumberOf(p[1])};
+    }
+    return promises;
+}
+
+// Counters brought up through the rules of counting, as play would: taps and completions of a
+// kind, dots waiting, openings on consecutive days.
+struct Player {
+    AchievementCounters counters;
+    std::map<std::pair<int, std::string>, int> done;  // what was done, by kind
+    engine::LocalDate day{2027, 3, 1};
+
+    Player() { Open(); }
+    void Open() { counters = quillory::StreakAfterOpening(counters, day); }
+    void Do(const Promise& promise, int times) {
+        for (int i = 0; i < times; ++i) {
+            switch (promise.what) {
+                case Promise::Taps:
+                    counters = quillory::CountTap(counters, promise.kind);
+                    break;
+                case Promise::Completions:
+                    counters = quillory::CountCompletion(counters, promise.kind);
+                    break;
+                case Promise::WaitingDots:
+                    counters = quillory::RaiseDotRecord(counters, done[{promise.what, ""}] + 1);
+                    break;
+                case Promise::DaysInARow:
+                    day = engine::AddDays(day, 1);
+                    Open();
+                    break;
+            }
+            ++done[{promise.what, promise.kind}];
+        }
+    }
+    // Whether what was done meets a promise: the streak counts from the first opening.
+    bool Meets(const Promise& promise) const {
+        const auto it = done.find({promise.what, promise.kind});
+        const int count =
+            (it == done.end() ? 0 : it->second) + (promise.what == Promise::DaysInARow ? 1 : 0);
+        return count >= promise.count;
+    }
 };
 
-// Every rule that holds for these counters and this save.
-std::set<int> Holding(const AchievementController& c, const engine::Store& store) {
+std::set<int> Holding(const AchievementCounters& counters, const engine::Store& store) {
     std::set<int> holding;
-    for (int i = 0; i < AchievementController::kCount; ++i)
-        if (c.RuleHolds(i, store)) holding.insert(i);
+    for (int i = 0; i < quillory::kAchievementCount; ++i)
+        if (quillory::RuleHolds(i, counters, store)) holding.insert(i);
     return holding;
 }
 
 }  // namespace
 
-TEST(AchievementRules, EachCounterRuleHoldsAtItsThresholdAndNotJustBelow) {
-    for (const auto& rule : kCounterRules) {
-        SCOPED_TRACE("rule " + std::to_string(rule.index));
-        AchievementController c;
-        engine::Store store;
-        c.daysInRowHighScore = 0;
-        for (std::int32_t value : {rule.threshold - 1, rule.threshold}) {
-            c.*rule.counter = value;
-            EXPECT_EQ(c.RuleHolds(rule.index, store), value >= rule.threshold) << value;
-            // With every other counter at zero exactly the rules on this counter that the
-            // value reaches hold, and rule 0.
+// Each achievement that promises a count in its text is earned at that count and not one
+// below; with nothing else done, exactly the promises met hold (and the first start's).
+TEST(AchievementRules, EachCountedAchievementComesAtTheCountItsTextPromises) {
+    const std::map<int, Promise> promises = Promises();
+    // Every achievement but the first start, the discoveries, the long waits, the dark heart,
+    // the reset ones and the share promises a count.
+    ASSERT_EQ(promises.size(), 42u);
+    const engine::Store store;
+    for (const auto& [index, promise] : promises) {
+        SCOPED_TRACE("achievement " + std::to_string(index) + ", count " +
+                     std::to_string(promise.count));
+        ASSERT_GT(promise.count, 0);
+        Player player;
+        const int first = promise.what == Promise::DaysInARow ? 1 : 0;  // the first opening
+        player.Do(promise, promise.count - 1 - first);
+        for (bool reached : {false, true}) {
             std::set<int> expected{0};
-            for (const auto& other : kCounterRules)
-                if (other.counter == rule.counter && value >= other.threshold)
-                    expected.insert(other.index);
-            EXPECT_EQ(Holding(c, store), expected) << value;
-        }
-    }
-}
-
-TEST(AchievementRules, EachFlagRuleHoldsOnlyAtOne) {
-    for (const auto& rule : kFlagRules) {
-        SCOPED_TRACE(rule.key);
-        AchievementController c;
-        c.daysInRowHighScore = 0;
-        for (int value : {0, 2, -1, 1}) {
-            engine::Store store;
-            store.SetInt(rule.key, value);
-            EXPECT_EQ(c.RuleHolds(rule.index, store), value == 1) << value;
-            EXPECT_EQ(Holding(c, store).size(), value == 1 ? 2u : 1u) << value;
+            for (const auto& [other, otherPromise] : promises)
+                if (player.Meets(otherPromise)) expected.insert(other);
+            EXPECT_EQ(expected.count(index), reached ? 1u : 0u);
+            EXPECT_EQ(Holding(player.counters, store), expected) << (reached ? "at" : "below");
+            player.Do(promise, 1);
         }
     }
 }
 
 TEST(AchievementRules, TheWineCountersAndTheCurrentStreakEarnNothing) {
-    AchievementController c;
+    AchievementCounters counters;
+    const engine::Store store;
+    for (int i = 0; i < 1000; ++i) {
+        counters = quillory::CountTap(counters, "wine");
+        counters = quillory::CountCompletion(counters, "wine");
+    }
+    counters.daysInRow = 400;
+    EXPECT_EQ(counters.timesWinePressed, 1000);
+    EXPECT_EQ(Holding(counters, store), std::set<int>{0});
+}
+
+TEST(AchievementRules, CountsGoToTheKindTappedOnlyAndStopAtTheTop) {
+    AchievementCounters counters;
+    for (const char* kind : {"", "dragon", "Heart"}) {
+        counters = quillory::CountTap(counters, kind);
+        counters = quillory::CountCompletion(counters, kind);
+    }
+    EXPECT_EQ(counters, AchievementCounters{}) << "an unknown kind counts nothing";
+    counters = quillory::CountTap(counters, "cake");
+    EXPECT_EQ(counters.timesCakePressed, 1);
+    EXPECT_EQ(counters.timesCakeCompleted, 0);
+    counters.timesCakeCompleted = 2147483647;
+    EXPECT_EQ(quillory::CountCompletion(counters, "cake").timesCakeCompleted, 2147483647);
+    counters.notificationDotHighScore = 5;
+    EXPECT_EQ(quillory::RaiseDotRecord(counters, 2).notificationDotHighScore, 5);
+    EXPECT_EQ(quillory::RaiseDotRecord(counters, 6).notificationDotHighScore, 6);
+}
+
+TEST(AchievementRules, TheFullResetZeroesTheCountsAndStartsTheStreakAtOne) {
+    AchievementCounters counters;
+    counters.timesKimonPressed = 300;
+    counters.timesEggCompleted = 4;
+    counters.notificationDotHighScore = 21;
+    counters.daysInRow = 12;
+    counters.daysInRowHighScore = 40;
+    counters.lastTimeOpened = "2027-03-01";
+    const AchievementCounters reset = quillory::ResetCounters(counters);
+    AchievementCounters expected;
+    expected.daysInRow = 1;
+    expected.daysInRowHighScore = 1;
+    expected.lastTimeOpened = "2027-03-01";
+    EXPECT_EQ(reset, expected);
+    const engine::Store store;
+    EXPECT_EQ(Holding(reset, store), std::set<int>{0});
+}
+
+TEST(AchievementRules, TheCountersAreWrittenWhereTheyChangedAndReadBack) {
     engine::Store store;
-    c.daysInRowHighScore = 0;
-    c.timesWinePressed = 1000000;
-    c.timesWineCompleted = 1000;
-    c.daysInRow = 400;
-    EXPECT_EQ(Holding(c, store), std::set<int>{0});
+    const AchievementCounters before;
+    AchievementCounters after = quillory::CountTap(before, "egg");
+    after.Write(store, before);
+    EXPECT_EQ(store.GetInt("timesEggPressed"), 1);
+    EXPECT_FALSE(store.HasInt("timesHeartPressed")) << "a counter never counted stays absent";
+    after.daysInRow = 3;
+    after.lastTimeOpened = "2027-03-03";
+    after.Write(store, before);
+    const AchievementCounters read = AchievementCounters::Read(store);
+    EXPECT_EQ(read, after);
+}
+
+// The achievements that read the save rather than a count: each flag holds only at 1.
+TEST(AchievementRules, EachSavedFlagEarnsOnlyAtOne) {
+    const std::pair<const char*, int> flags[] = {{"darkmodeDiscovered", 13},
+                                                 {"resetAllAchievementAchieved", 14},
+                                                 {"resettedCompleteThing", 48},
+                                                 {"shared", 49}};
+    for (const auto& [key, index] : flags) {
+        SCOPED_TRACE(key);
+        for (int value : {0, 2, -1, 1}) {
+            engine::Store store;
+            store.SetInt(key, value);
+            const std::set<int> expected = value == 1 ? std::set<int>{0, index} : std::set<int>{0};
+            EXPECT_EQ(Holding(AchievementCounters{}, store), expected) << value;
+        }
+    }
 }
 
 TEST(AchievementRules, LongWaitsAndTheDarkHeartFromTheSave) {
@@ -145,12 +268,10 @@ TEST(AchievementRules, LongWaitsAndTheDarkHeartFromTheSave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AchievementController controller;
-        controller.daysInRowHighScore = 0;
         engine::Store store;
         for (const auto& [key, value] : c.ints) store.SetInt(key, value);
         store.SetString("currentThing", c.kind);
-        EXPECT_EQ(Holding(controller, store), c.holding);
+        EXPECT_EQ(Holding(AchievementCounters{}, store), c.holding);
     }
 }
 

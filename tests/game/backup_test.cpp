@@ -15,11 +15,14 @@
 namespace {
 
 using quillory::BackupOutcome;
-using quillory::BackupPath;
 using quillory::ExportBackup;
 using quillory::ImportBackup;
 
 struct Backup : GameFixture {
+    // On a desktop the backup goes beside the save.
+    std::filesystem::path BackupPath(engine::App& app) {
+        return app.store().file().parent_path() / quillory::kBackupName;
+    }
     void Write(const std::string& text) {
         std::ofstream out(BackupPath(app()), std::ios::binary | std::ios::trunc);
         out << text;

@@ -7,8 +7,8 @@
 
 #include "engine/calendar/date_text.h"
 #include "engine/testing/headless_session.h"
-#include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
+#include "game/testing/headless_start.h"
 
 // The whole game, headless, on a fresh save folder named after the test.
 template <class Base>

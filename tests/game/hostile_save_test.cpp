@@ -17,7 +17,7 @@
 #include "game/core/button_script.h"
 #include "game/core/saved_ranges.h"
 #include "game/core/thing.h"
-#include "game/headless_start.h"
+#include "game/testing/headless_start.h"
 
 namespace {
 

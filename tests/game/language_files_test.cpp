@@ -14,10 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/headless_start.h"
 #include "game/language/localize.h"
 #include "game/language/quotes.h"
 #include "game/mainscreen/extra_screens.h"
+#include "game/mainscreen/save_notice.h"
+#include "game/testing/headless_start.h"
 
 namespace quillory {
 namespace {
@@ -63,6 +64,7 @@ std::set<std::string> keysTheGameUses() {
     static const std::set<std::string> keys = [] {
         std::set<std::string> found = {"reminderTitle", "reminderText"};
         for (const char* key : kCodeTextKeys) found.insert(key);
+        for (const char* key : kSaveNoticeTextKeys) found.insert(key);
         LaunchOptions options;
         options.saveDir = std::filesystem::temp_directory_path() /
                           ("quillory-language-keys-" + std::to_string(::getpid()));

@@ -17,7 +17,7 @@
 
 #include "engine/store/save_lock.h"
 #include "engine/testing/script.h"
-#include "game/headless_start.h"
+#include "game/testing/headless_start.h"
 #include "tests/game/game_fixture.h"
 
 extern char** environ;

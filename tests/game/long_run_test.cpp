@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/desktop/headless_display.h"
-#include "engine/desktop/sdl_renderer.h"
 #include "engine/platform/input.h"
+#include "engine/sdl/headless_display.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/ui/text.h"
 #include "game_fixture.h"
 

@@ -16,8 +16,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
+#include "game/testing/headless_start.h"
 #include "tests/game/game_fixture.h"
 
 // Where the menu's labels and the pills' labels sit, measured on the laid-out text at each

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "engine/anim/animator.h"
@@ -224,6 +225,48 @@ TEST_F(MinigameFixture, TheHeartClockShowsZeroWhenItsLastFrameOvershoots) {
     game->gameOver = false;
     session->Frames(1);
     EXPECT_EQ(game->countdown->text, "2");  // the nearest whole second
+}
+
+TEST_F(MinigameFixture, TheHeartGameRunsUntilTheEighthPairIsFound) {
+    Enter("Heart Minigame");
+    auto* game = app().FindObjectOfType<HeartMinigame>();
+    auto cards = game->cardsToMatch;
+    ASSERT_EQ(cards.size(), 16u);
+    auto partner = [&](quillory::Card* card) {
+        for (const auto& other : cards)
+            if (other.get() != card && other->heart == card->heart) return other.get();
+        return static_cast<quillory::Card*>(nullptr);
+    };
+    // The pairs in the order of the board, as a player would tap them, a frame apart.
+    std::vector<std::pair<quillory::Card*, quillory::Card*>> pairs;
+    for (const auto& card : cards) {
+        quillory::Card* other = partner(card.get());
+        ASSERT_NE(other, nullptr);
+        const bool seen = std::any_of(pairs.begin(), pairs.end(),
+                                      [&](const auto& p) { return p.second == card.get(); });
+        if (!seen) pairs.emplace_back(card.get(), other);
+    }
+    ASSERT_EQ(pairs.size(), 8u);
+    for (std::size_t found = 0; found < 7; ++found) {
+        pairs[found].first->ButtonClicked();
+        pairs[found].second->ButtonClicked();
+        session->Frames(1);
+    }
+    // Seven of eight: the clock still runs and the game stays, well past its ending's length.
+    EXPECT_EQ(game->cardsToMatch.size(), 2u);
+    EXPECT_FALSE(game->gameOver);
+    const float before = game->time;
+    Seconds(3.5f);
+    ASSERT_EQ(app().activeSceneName(), "Heart Minigame");  // else `game` is gone
+    EXPECT_FALSE(game->gameOver);
+    EXPECT_LT(game->time, before - 3.0f);
+    // The eighth ends it.
+    pairs[7].first->ButtonClicked();
+    pairs[7].second->ButtonClicked();
+    EXPECT_TRUE(game->cardsToMatch.empty());
+    EXPECT_TRUE(game->gameOver);
+    Seconds(3.1f);
+    EXPECT_EQ(app().activeSceneName(), "Standard");
 }
 
 TEST_F(MinigameFixture, TheLastPairFoundDuringTheEndingLeavesWithTheFirstEnding) {

@@ -1,8 +1,8 @@
 // A broken install: some of a Thing's images cannot be loaded.
 #include <SDL.h>
 
-#include "engine/desktop/sdl_images.h"
 #include "engine/platform/assets.h"
+#include "engine/sdl/sdl_images.h"
 #include "engine/ui/image.h"
 #include "game/core/button_script.h"
 #include "game/core/thing.h"

@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "engine/calendar/date_text.h"
-#include "engine/desktop/sdl_renderer.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/testing/headless_session.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/headless_start.h"
 #include "game/language/localize.h"
 #include "game/language/translation.h"
+#include "game/testing/headless_start.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_text_fit.h"
+#include "game/testing/headless_start.h"
 #include "tests/game/game_fixture.h"
 
 // The full screens wait beside the canvas while closed and cover it when open, on a phone

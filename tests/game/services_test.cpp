@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "engine/calendar/date_text.h"
+#include "engine/calendar/local_time.h"
 #include "engine/core/app.h"
 #include "engine/platform/notifications.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/thing_long_press.h"
+#include "game/mainscreen/thing_long_press.h"
 #include "game/services/notification_manager.h"
 #include "game/services/share_sheet.h"
 #include "game/services/sharing.h"
 #include "tests/engine/scoped_env.h"
 #include "tests/game/game_fixture.h"
+#include "tests/scoped_zone.h"
 
 using quillory::NotificationManager;
 using quillory::Sharing;
@@ -27,6 +29,12 @@ engine::LocalDateTime At(const char* text) {
     auto parsed = engine::ParseDateTime(text);
     if (!parsed) throw std::invalid_argument(text);
     return *parsed;
+}
+
+// The device clock set to a wall time, as the player would set it (the first pass of a
+// repeated hour).
+engine::ClockReading Reading(const char* text) {
+    return engine::FakeClock(At(text)).Read();
 }
 
 constexpr std::int64_t kHour = 3'600'000;
@@ -63,8 +71,41 @@ TEST(ReminderDelay, IsTheRealTimeUntilOnePmTomorrow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + c.now);
         ScopedEnv zone("TZ", c.zone);
-        EXPECT_EQ(quillory::ReminderDelay(At(c.now)), c.delay);
+        EXPECT_EQ(quillory::ReminderDelay(Reading(c.now)), c.delay);
     }
+}
+
+TEST(ReminderDelay, CountsFromTheTrueInstantInTheHourThatRepeats) {
+    // Berlin, 2027-10-31: the clocks go back from 03:00 summer time to 02:00 winter time, so
+    // 02:00-03:00 shows twice. The reminder is due at 13:00 winter time on 1 November.
+    struct Case {
+        const char* wall;
+        bool secondPass;
+        std::int64_t delay;
+    };
+    const Case cases[] = {
+        {"2027-10-31T02:00:00", false, 36 * kHour},
+        {"2027-10-31T02:00:00", true, 35 * kHour},
+        {"2027-10-31T02:30:00", true, 34 * kHour + 30 * 60'000},
+        {"2027-10-31T02:59:59", true, 34 * kHour + 1000},
+        {"2027-10-31T03:00:00", false, 34 * kHour},
+    };
+    ScopedZone zone("Europe/Berlin");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.wall) + (c.secondPass ? " second pass" : ""));
+        engine::FakeClock clock(At(c.wall));
+        if (c.secondPass) clock.SetInstant(clock.Instant() + kHour);
+        const engine::ClockReading now = clock.Read();
+        ASSERT_EQ(engine::FormatDateTime(now.local), c.wall);  // the wall clock shows the same
+        EXPECT_EQ(quillory::ReminderDelay(now), c.delay);
+    }
+}
+
+TEST(ReminderDelay, StopsAtTheCalendarsLastDay) {
+    ScopedEnv zone("TZ", "UTC");
+    EXPECT_EQ(quillory::ReminderDelay(Reading("9999-12-30T12:00:00")), 25 * kHour);
+    EXPECT_EQ(quillory::ReminderDelay(Reading("9999-12-31T00:00:00")), std::nullopt);
+    EXPECT_EQ(quillory::ReminderDelay(Reading("9999-12-31T23:59:59"), 0), std::nullopt);
 }
 
 TEST(ShareBody, ChoosesByObjectNameAndDeviceLanguage) {
@@ -122,6 +163,8 @@ TEST(StoreLink, OpensTheBuildsStoreId) {
     EXPECT_EQ(quillory::StoreLink(), std::string("market://details?id=") + QUILLORY_STORE_ID);
     EXPECT_TRUE(engine::IsAllowedUrl(quillory::StoreLink()));
     EXPECT_TRUE(engine::IsAllowedUrl(QUILLORY_WEB_LINK));
+    EXPECT_EQ(quillory::RateWebLink(), QUILLORY_RATE_WEB_LINK);
+    EXPECT_TRUE(engine::IsAllowedUrl(quillory::RateWebLink()));
 }
 
 TEST(StatisticsPanel, PercentagesGoToTheNearestTenthTiesToEven) {
@@ -199,29 +242,41 @@ TEST_F(ServicesFixture, TheReminderCarriesTheFixedLookOfTheGame) {
     EXPECT_TRUE(recording().pending().empty());
 }
 
-TEST_F(ServicesFixture, TheSamplesScheduleWhatTheySayAndActionsComeBackToTheManager) {
-    manager().OneTime(1500, "Hello", "World");
-    EXPECT_EQ(recording().pending()[0].notification.bigIcon, "");
-    manager().Repeating();
-    EXPECT_EQ(app().events().lines().back(),
-              "notify repeating id=1 delay_ms=5000 interval_ms=60000 title=\"Title\" "
-              "message=\"Long message text\"");
-    EXPECT_EQ(recording().pending()[0].notification.bigIcon, "notify_icon_big");
-    manager().OneTimeWithActions();
-    EXPECT_EQ(app().events().lines().back(),
-              "notify schedule id=1 delay_ms=5000 title=\"Title\" "
-              "message=\"Long message text with actions\"");
-    const auto& n = recording().pending()[0].notification;
-    EXPECT_EQ(n.soundName, "boing");
-    ASSERT_EQ(n.actions.size(), 2u);
-    EXPECT_EQ(n.actions[0].title, "In Background");
-    EXPECT_FALSE(n.actions[0].foreground);
-    EXPECT_EQ(n.actions[1].title, "In Foreground");
-    EXPECT_TRUE(n.actions[1].foreground);
+// Leaving the game sets tomorrow's reminder exactly once, in the main scene (by its manager)
+// as in a minigame (by the background reminder), and coming back takes it off again.
+TEST_F(ServicesFixture, LeavingSetsTheReminderOnceInEveryScene) {
+    const std::string scheduled = "notify schedule id=1 ";
+    auto countScheduled = [&](std::size_t from) {
+        const auto& lines = app().events().lines();
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                             [&](const std::string& l) { return l.rfind(scheduled, 0) == 0; });
+    };
+    for (const char* scene : {"Standard", "Butterfly Minigame", "Standard"}) {
+        SCOPED_TRACE(scene);
+        if (app().activeSceneName() != scene) {
+            app().LoadScene(scene);
+            session->Frames(2);
+        }
+        ASSERT_EQ(app().activeSceneName(), scene);
+        const std::size_t before = app().events().lines().size();
+        session->Pause();
+        EXPECT_EQ(countScheduled(before), 1);
+        ASSERT_EQ(recording().pending().size(), 1u);
+        session->Resume();
+        EXPECT_TRUE(recording().pending().empty());
+    }
+}
+
+TEST_F(ServicesFixture, ATappedActionComesBackToTheManager) {
+    engine::LocalNotification n;
+    n.id = 1;
+    NotificationManager& handler = manager();
+    n.actions.push_back(
+        {"foreground", "In Foreground", true,
+         [&handler](const std::string& identifier) { handler.OnAction(identifier); }});
+    app().Service<engine::Notifications>().ScheduleOneTime(n, 5000);
     EXPECT_TRUE(recording().TapAction(1, "foreground"));
     EXPECT_TRUE(Logged("Got action foreground"));
-    EXPECT_TRUE(recording().TapAction(1, "background"));
-    EXPECT_TRUE(Logged("Got action background"));
 }
 
 TEST_F(ServicesFixture, AShareTheDeviceCannotOpenEndsQuietlyAndRecordsNothing) {
@@ -243,6 +298,102 @@ TEST_F(ServicesFixture, AShareOnADeviceWithItsOwnSheetLeavesTheGamesSheetClosed)
     share->ShareText();
     EXPECT_EQ(app().store().GetInt("shared"), 1);
     EXPECT_FALSE(app().FindObjectOfType<quillory::ShareSheet>(true)->gameObject().activeSelf());
+}
+
+TEST_F(ServicesFixture, AGameLeftOpenRemindsWhenTheTimePassesAndTheThingWaits) {
+    struct Case {
+        const char* what;
+        int days, dots, complete;
+        const char* reminderOff;  // nullptr: the setting is absent
+        bool paused;
+        const char* title;  // nullptr: no reminder while open
+    };
+    const Case cases[] = {
+        {"a dot waits", 10, 1, 0, nullptr, false, "You received 1 Evolution Dot!"},
+        {"evolved today", 10, 0, 0, nullptr, false, nullptr},
+        {"no wait time", 0, 1, 0, nullptr, false, "Your Thing is not evolving!"},
+        {"complete", 10, 2, 1, nullptr, false, "Your Thing is not evolving!"},
+        {"reminder off", 10, 1, 0, "1", false, nullptr},
+        {"minimised: the background reminder does it", 10, 1, 0, nullptr, true, nullptr},
+    };
+    const std::string shownNow = "notify schedule id=1 delay_ms=0 ";
+    auto countShown = [&](std::size_t from) {
+        const auto& lines = app().events().lines();
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                             [&](const std::string& l) { return l.rfind(shownNow, 0) == 0; });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app().store().SetInt("reminderOff", c.reminderOff ? 1 : 0);
+        session->clock().Set(At("2027-03-01T12:59:30"));
+        StartWithRun(c.days, c.dots, 0, 1.0f, c.complete);
+        if (c.paused) session->Pause();
+        const std::size_t before = app().events().lines().size();
+        session->Frames(20 * 60);  // 12:59:50: not yet
+        EXPECT_EQ(countShown(before), 0);
+        session->Frames(20 * 60);  // 13:00:10
+        const auto& lines = app().events().lines();
+        EXPECT_EQ(countShown(before), c.title ? 1 : 0);
+        if (c.title) {
+            const auto shown =
+                std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                             [&](const std::string& l) { return l.rfind(shownNow, 0) == 0; });
+            EXPECT_NE(shown->find(std::string("title=\"") + c.title + "\""), std::string::npos)
+                << *shown;
+        }
+        // Once a day: the rest of the afternoon stays quiet.
+        session->clock().Set(At("2027-03-01T20:00:00"));
+        session->Frames(60);
+        EXPECT_EQ(countShown(before), c.title ? 1 : 0);
+        if (c.paused) session->Resume();
+    }
+    // A clock turned back before the reminder time reminds again when it passes.
+    StartWithRun(10, 1, 0, 1.0f);
+    const std::size_t before = app().events().lines().size();
+    session->clock().Set(At("2027-03-01T12:59:50"));
+    session->Frames(20 * 60);
+    EXPECT_EQ(countShown(before), 1);
+}
+
+TEST_F(ServicesFixture, TheNextReminderIsTodaysUntilItPassesAndNoneAfterTheLastDay) {
+    const auto next = [](const char* now, std::int32_t minutes) {
+        return quillory::NextReminderInstant(Reading(now), minutes);
+    };
+    EXPECT_EQ(next("2027-03-01T09:00:00", 13 * 60), engine::InstantOf(At("2027-03-01T13:00:00")));
+    EXPECT_EQ(next("2027-03-01T13:00:00", 13 * 60), engine::InstantOf(At("2027-03-02T13:00:00")));
+    EXPECT_EQ(next("2027-03-01T23:30:00", 8 * 60), engine::InstantOf(At("2027-03-02T08:00:00")));
+    EXPECT_EQ(next("9999-12-31T12:00:00", 13 * 60), engine::InstantOf(At("9999-12-31T13:00:00")));
+    EXPECT_EQ(next("9999-12-31T14:00:00", 13 * 60), std::nullopt);
+}
+
+TEST_F(ServicesFixture, RatingOpensTheStoreOrTheWebPageAndDismissesOnlyWhatOpened) {
+    struct Case {
+        const char* device;
+        bool storeApp, opened;
+        std::string url;
+        int dismissed;
+    };
+    const Case cases[] = {
+        {"phone", true, true, quillory::StoreLink(), 1},
+        {"desktop", false, true, quillory::RateWebLink(), 1},
+        {"desktop without an opener", false, false, quillory::RateWebLink(), 0},
+        {"phone whose store app fails", true, false, quillory::StoreLink(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        auto backend = std::make_unique<engine::RecordingBackend>(app());
+        backend->SetOpensStoreLinks(c.storeApp);
+        backend->SetUrlOpened(c.opened);
+        app().Service<engine::Platform>().SetBackend(std::move(backend));
+        app().store().SetInt("rateMessageDismissed", 0);
+        const std::size_t before = app().events().lines().size();
+        for (Sharing* s : app().FindObjectsOfType<Sharing>(true))
+            if (s->gameObject().name() == "RateNowButton") s->RateUs();
+        const auto& lines = app().events().lines();
+        ASSERT_GT(lines.size(), before);
+        EXPECT_EQ(lines[before], "url: " + c.url);
+        EXPECT_EQ(app().store().GetInt("rateMessageDismissed"), c.dismissed);
+    }
 }
 
 TEST_F(ServicesFixture, EveryShareAndRateControlCarriesSharing) {

@@ -131,7 +131,7 @@ TEST(ReminderDelay, IsTheRealTimeUntilTheChosenTimeTomorrow) {
         ScopedEnv zone("TZ", c.zone);
         const auto now = engine::ParseDateTime(c.now);
         ASSERT_TRUE(now.has_value());
-        EXPECT_EQ(ReminderDelay(*now, c.minutes), c.delay);
+        EXPECT_EQ(ReminderDelay(engine::FakeClock(*now).Read(), c.minutes), c.delay);
     }
 }
 

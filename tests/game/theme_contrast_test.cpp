@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop/headless_display.h"
+#include "engine/sdl/headless_display.h"
 #include "engine/testing/headless_session.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -19,8 +19,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/thing.h"
-#include "game/headless_start.h"
 #include "game/mainscreen/ui_controller.h"
+#include "game/testing/headless_start.h"
 #include "tests/game/game_fixture.h"
 
 // Every label the player reads stands out from what is drawn behind it by at least 4.5 : 1,

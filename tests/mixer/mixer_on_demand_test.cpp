@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop/sdl_audio.h"
+#include "engine/desktop/desktop_mixer.h"
+#include "engine/sdl/sdl_audio.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool MixerMapped() {
 
 TEST(MixerOnDemand, TheMixerIsLoadedWhenTheOutputOpensAndPlays) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto output = engine::MakeSdlAudioOutput();
+    auto output = engine::MakeSdlAudioOutput(engine::DesktopMixer);
     EXPECT_FALSE(MixerMapped()) << "SDL_mixer is loaded before any sound";
     EXPECT_EQ(output->FromSamples(std::vector<std::int16_t>(4410, 0)), nullptr)
         << "a sound made before the output opens";
@@ -39,4 +40,21 @@ TEST(MixerOnDemand, TheMixerIsLoadedWhenTheOutputOpensAndPlays) {
     EXPECT_TRUE(output->Playing(0));
     output->Halt(0);
     EXPECT_FALSE(output->Playing(0));
+}
+
+// The output takes SDL_mixer from where its platform says, and hears why it has none.
+TEST(MixerOnDemand, TheOutputOpensOnlyTheMixerItsPlatformGives) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    static int asked = 0;
+    auto output = engine::MakeSdlAudioOutput([](std::string& error) -> const engine::SdlMixer* {
+        ++asked;
+        error = "no mixer on this platform";
+        return nullptr;
+    });
+    EXPECT_EQ(asked, 0) << "the platform is asked only when the output opens";
+    std::string error;
+    EXPECT_FALSE(output->Open(error));
+    EXPECT_EQ(error, "no mixer on this platform");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(output->AllocateChannels(-1), 0);
 }

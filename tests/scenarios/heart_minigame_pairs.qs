@@ -64,9 +64,14 @@ tap Card7
 tap Card16
 tap Card8
 tap Card10
+# Seven of the eight pairs found: the game goes on, longer than its ending would take.
+wait 3.5
+expect scene "Heart Minigame"
+expect active Card13/0 = false
+expect active Card15/0 = false
 tap Card13
 tap Card15
-expect text Countdown = "55"
+expect text Countdown = "52"
 wait 0.5
 expect scene "Heart Minigame"
 wait 1.3

@@ -14,3 +14,14 @@ resume
 clock set 2027-03-28T03:00:00
 pause
 expect event notify schedule id=1 delay_ms=122400000 title=
+resume
+# Left in the hour that shows twice when the clocks fall back: at 02:00 summer time the
+# reminder (13:00 winter time the next day) is 36 real hours away; an hour later the wall clock
+# shows 02:00 again, now winter time, and it is 35.
+clock set 2027-10-31T02:00:00
+pause
+expect event notify schedule id=1 delay_ms=129600000 title=
+resume
+clock +1h
+pause
+expect event notify schedule id=1 delay_ms=126000000 title=

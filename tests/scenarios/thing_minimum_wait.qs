@@ -40,6 +40,10 @@ expect active Complete = false
 clock +1d
 frames 2
 expect pref lastDay = "2027-03-07"
+# Seven days with the game open are a week in a row: that achievement, confirmed.
+wait 1.0
+tap ConfirmAchievementButton
+wait 1.0
 tap Button
 expect pref n = 8.0
 expect pref thingComplete = 1

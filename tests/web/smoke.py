@@ -8,14 +8,18 @@ the page loads and shows its first frame, the quote screen shows, a tap dismisse
 can be entered (a refused one retyped), a reload and a closed tab keep it (the save on
 IndexedDB), the backup is a download and a picked file brings it back (a damaged one is
 refused), the share button opens the browser's dialog or the game's sheet, a second tab
-waits for the first, and the service worker starts the game offline. Screenshots go to OUT_DIR.
+waits for the first, and the service worker starts the game offline from its decoded copies.
+Before that, the page's weight: every character of the texts in its cut-down fonts, a .gz copy
+of each file, the server's choice of encoding, and the whole first load gzipped against its
+budget; the first start goes through a slow phone line (its time is printed, as are the
+offline start's and the frames' while the menu opens). Screenshots go to OUT_DIR, the menu and
+the help in German and French among them.
 
     smoke.py SITE_DIR OUT_DIR
 """
 import base64
 import datetime
-import functools
-import http.server
+import gzip
 import json
 import os
 import shutil
@@ -24,8 +28,33 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.request
 
 WIDTH, HEIGHT = 412, 915
+# The page's budget: everything its first load fetches, gzipped, and the line it is loaded
+# through for the cold start's figure (a slow phone connection, in bytes per second).
+BUDGET_GZIPPED = 1200 * 1000
+SLOW_LINE = 1100 * 1000
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
+sys.path.insert(0, HERE)
+import font_coverage  # noqa: E402  (tests/web/font_coverage.py)
+import serve as site_server  # noqa: E402  (web/serve.py, what `make serve` runs)
+
+# Installed before the page's own scripts: the time each animation frame's work takes, so the
+# test can say what a drawn frame costs in this build.
+FRAME_TIMER = """(function () {
+  var request = window.requestAnimationFrame.bind(window);
+  window.quilloryFrameTimes = [];
+  window.requestAnimationFrame = function (callback) {
+    return request(function (now) {
+      var start = performance.now();
+      callback(now);
+      window.quilloryFrameTimes.push(performance.now() - start);
+    });
+  };
+})();"""
 
 
 class Browser:
@@ -87,13 +116,19 @@ class Browser:
                     raise RuntimeError("%s: %s" % (method, reply["error"]))
                 return reply.get("result", {})
 
-    def open(self, url):
+    def open(self, url, throttle=None):
+        """A new tab on URL; THROTTLE (bytes per second) slows its network down to that."""
         target = self.call("Target.createTarget", session=False, url="about:blank")["targetId"]
         self.target = target
         self.session = self.call("Target.attachToTarget", session=False, targetId=target,
                                  flatten=True)["sessionId"]
         self.call("Runtime.enable")
         self.call("Page.enable")
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_TIMER)
+        self.call("Network.enable")
+        if throttle:
+            self.call("Network.emulateNetworkConditions", offline=False, latency=40,
+                      downloadThroughput=throttle, uploadThroughput=throttle)
         self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
                   deviceScaleFactor=1, mobile=True)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -172,8 +207,15 @@ class Browser:
         self.call("Page.reload", ignoreCache=bypass_cache)
 
     def pick_file(self, button, path):
-        """Taps `button`, expects the page's file chooser and picks `path` in it."""
+        """Taps `button` twice (bringing a backup back asks for a second press, and the first
+        opens no file chooser), expects the page's file chooser and picks `path` in it."""
         self.events = [e for e in self.events if e[0] != "Page.fileChooserOpened"]
+        if not self.tap_object(button):
+            return False
+        if self.wait_event("Page.fileChooserOpened", 0.6) is not None:
+            return False
+        if self.ask("text %s/0" % button) != "Confirm":
+            return False
         if not self.tap_object(button):
             return False
         opened = self.wait_event("Page.fileChooserOpened", 5)
@@ -196,14 +238,102 @@ class Browser:
 
 
 def serve(site):
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    handler = functools.partial(Quiet, directory=site)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = site_server.server(site, quiet=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def weigh(site, check):
+    """The page's files raw and as the server sends them gzipped, against the budget."""
+    raw = gzipped = 0
+    rows = []
+    for name in sorted(os.listdir(site)):
+        path = os.path.join(site, name)
+        if name.endswith((".gz", ".br")) or not os.path.isfile(path):
+            continue
+        size = os.path.getsize(path)
+        with open(path, "rb") as f:
+            data = f.read()
+        packed = path + ".gz"
+        ok = os.path.exists(packed)
+        if ok:
+            with open(packed, "rb") as f:
+                ok = gzip.decompress(f.read()) == data
+        check("%s has its .gz copy" % name, ok)
+        packed_size = os.path.getsize(packed) if ok else size
+        rows.append("%s %d/%d" % (name, size, packed_size))
+        raw += size
+        gzipped += packed_size
+    print("smoke: page files (raw/gzipped bytes): " + ", ".join(rows))
+    print("smoke: page %.2f MB raw, %.3f MB gzipped (budget %.1f MB)" %
+          (raw / 1e6, gzipped / 1e6, BUDGET_GZIPPED / 1e6))
+    check("the page is within its budget gzipped", gzipped <= BUDGET_GZIPPED)
+    return gzipped
+
+
+def negotiation(base, site, check):
+    """What the server sends for each Accept-Encoding: brotli's copy where it is taken and
+    there is one, else gzip's, else the file itself, every one decoding to the file."""
+    path = os.path.join(site, "quillory.wasm")
+    with open(path, "rb") as f:
+        data = f.read()
+    brotli = shutil.which("brotli")
+    cases = [("", None), ("gzip", "gzip"), ("br;q=0, gzip", "gzip"),
+             ("gzip, deflate, br", "br" if os.path.exists(path + ".br") else "gzip")]
+    for accepted, expected in cases:
+        request = urllib.request.Request(base + "quillory.wasm",
+                                         headers={"Accept-Encoding": accepted})
+        with urllib.request.urlopen(request) as response:
+            encoding = response.headers.get("Content-Encoding")
+            body = response.read()
+            kind = response.headers.get("Content-Type")
+        if encoding == "gzip":
+            body = gzip.decompress(body)
+        elif encoding == "br" and brotli:
+            body = subprocess.run([brotli, "-d", "-c"], input=body, capture_output=True,
+                                  check=True).stdout
+        check("Accept-Encoding %r gets %s" % (accepted, expected or "the file"),
+              encoding == expected and body == data and kind == "application/wasm")
+
+
+def transferred(browser):
+    """Bytes the page's requests took on the wire so far, and how many were gzipped."""
+    encodings = {}
+    for method, params in browser.events:
+        if method == "Network.responseReceived":
+            headers = {k.lower(): v for k, v in params["response"].get("headers", {}).items()}
+            encodings[params["requestId"]] = headers.get("content-encoding", "")
+    total = sum(p.get("encodedDataLength", 0) for m, p in browser.events
+                if m == "Network.loadingFinished")
+    return total, sorted(e for e in set(encodings.values()) if e), \
+        sum(1 for e in encodings.values() if e), len(encodings)
+
+
+def frame_times(browser):
+    """The median and the slowest of the animation frames' work since the last call (ms)."""
+    times = sorted(browser.evaluate("window.quilloryFrameTimes.splice(0)") or [])
+    if not times:
+        return None
+    return times[len(times) // 2], times[-1], len(times)
+
+
+def cached_copies(browser, site, check):
+    """The service worker's copies of the big files are their decoded bytes, whole."""
+    script = """caches.keys().then((keys) => caches.open(keys[0])).then((cache) =>
+      Promise.all(%s.map((name) => cache.match(name).then((r) => r ? r.arrayBuffer().then(
+        (b) => [name, b.byteLength, Array.from(new Uint8Array(b.slice(0, 4))),
+                r.headers.get('Content-Encoding')]) : [name, -1, [], null]))))"""
+    names = ["quillory.wasm", "quillory.data", "quillory.js", "index.html"]
+    result = browser.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
+                          expression=script % json.dumps(names))
+    copies = result.get("result", {}).get("value") or []
+    for name, length, head, encoding in copies:
+        path = os.path.join(site, name)
+        with open(path, "rb") as f:
+            start = list(f.read(4))
+        check("the worker keeps %s decoded (%d bytes)" % (name, length),
+              length == os.path.getsize(path) and head == start and not encoding)
+    check("the worker keeps all of them", len(copies) == len(names))
 
 
 def backup(browser, out, check, entered):
@@ -320,6 +450,29 @@ def two_tabs(browser, url, out, check, entered):
           not browser.evaluate("window.quilloryWaitingForTab"))
 
 
+def languages(browser, out, check):
+    """The menu and the help in German and in French, drawn with the page's cut-down fonts:
+    the screenshots show the umlauts, the accents and the quotation marks."""
+    time.sleep(1.2)
+    browser.tap(WIDTH / 2, HEIGHT / 2)  # the quote of the start
+    time.sleep(0.8)
+    for button, title, name in (("Deutsch", "Menü", "de"), ("Français", "Menu", "fr")):
+        if browser.ask("active EscapeButton") != "true":
+            browser.tap_object("MenuButton")
+            time.sleep(0.8)
+        browser.tap_object(button)
+        time.sleep(0.8)
+        said = browser.ask("text MenuTitle")
+        check("the menu in %s (%s)" % (button, said), said == title)
+        browser.screenshot(os.path.join(out, "13-menu-%s.png" % name))
+        browser.tap_object("HelpButton")
+        time.sleep(1.0)
+        check("the help opens in %s" % button, browser.ask("active HelpScreen") == "true")
+        browser.screenshot(os.path.join(out, "14-help-%s.png" % name))
+        browser.evaluate("history.back()")
+        time.sleep(0.8)
+
+
 def main():
     site, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -332,17 +485,34 @@ def main():
         if not ok:
             failures.append(what)
 
+    gaps = font_coverage.check(os.path.join(HERE, "..", ".."), site)
+    for line in gaps:
+        print("smoke: " + line)
+    check("the fonts have every character of the texts", not gaps)
+    gzipped = weigh(site, check)
+    negotiation(url.rsplit("/", 1)[0] + "/", site, check)
+
     with tempfile.TemporaryDirectory() as profile:
         browser = Browser(profile)
         try:
+            # A cold start, nothing cached, through a slow phone line.
             started = time.time()
-            browser.open(url)
+            browser.open(url, throttle=SLOW_LINE)
             shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
             check("first frame", shown)
             if not shown:
                 raise RuntimeError("no first frame")
-            print("smoke: first frame %d ms after navigation (page's own count: %d ms)" %
-                  ((time.time() - started) * 1000, browser.evaluate("window.quilloryFirstFrameMs")))
+            wire, kinds, packed, requests = transferred(browser)
+            print("smoke: cold first frame at %.1f MB/s: %d ms after navigation (page's own "
+                  "count: %d ms); %d of %d responses compressed (%s), %.3f MB on the wire" %
+                  (SLOW_LINE / 1e6, (time.time() - started) * 1000,
+                   browser.evaluate("window.quilloryFirstFrameMs"), packed, requests,
+                   ", ".join(kinds), wire / 1e6))
+            check("the server sends the page compressed", packed >= 4)
+            check("the first load's transfer is within the budget",
+                  wire <= BUDGET_GZIPPED and wire <= gzipped * 1.05)
+            browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                         downloadThroughput=-1, uploadThroughput=-1)
             time.sleep(0.3)
             browser.screenshot(os.path.join(out, "1-quote.png"))
             check("quote screen shows", browser.ask("active QuoteScreen") == "true")
@@ -359,9 +529,14 @@ def main():
             browser.screenshot(os.path.join(out, "2-main.png"))
             # The browser's back closes the menu, as the back key does.
             menu = (browser.ask("point MenuButton") or "none").split()
+            frame_times(browser)
             if len(menu) == 2:
                 browser.tap(float(menu[0]), float(menu[1]))
                 time.sleep(0.8)
+            timing = frame_times(browser)
+            if timing:
+                print("smoke: the menu opening: %d frames, median %.2f ms, slowest %.2f ms" %
+                      (timing[2], timing[0], timing[1]))
             opened = browser.ask("active EscapeButton") == "true"
             browser.screenshot(os.path.join(out, "2b-menu.png"))
             browser.evaluate("history.back()")
@@ -433,14 +608,22 @@ def main():
             ready = browser.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
                                  expression="navigator.serviceWorker.ready.then(() => true)")
             check("the service worker is ready", ready.get("result", {}).get("value") is True)
+            cached_copies(browser, site, check)
             server.shutdown()
             server.server_close()
             browser.reload(bypass_cache=False)
             time.sleep(0.5)
             shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
             check("it starts offline", shown)
+            if shown:
+                print("smoke: offline first frame: %d ms (page's own count)" %
+                      browser.evaluate("window.quilloryFirstFrameMs"))
             time.sleep(0.5)
             browser.screenshot(os.path.join(out, "6-offline.png"))
+            languages(browser, out, check)
+            # The sounds (IMA ADPCM in the page) all read, none refused at the start or later.
+            check("every sound reads", not [line for line in browser.console
+                                            if "not a sound" in line or "could not play" in line])
         except RuntimeError as error:
             failures.append(str(error))
         finally:

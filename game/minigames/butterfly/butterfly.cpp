@@ -15,7 +15,10 @@ void Butterfly::Start() {
 }
 
 void Butterfly::Update() {
-    if (!PrimaryPointerDown(app().Service<engine::Input>())) return;
+    if (PrimaryPointerDown(app().Service<engine::Input>())) Flap();
+}
+
+void Butterfly::Flap() {
     // The push acts in the next physics step, on top of the speed cut here.
     rb->AddForce({0.0f, upValue}, engine::ForceMode2D::Force);
     const engine::Vec2 velocity = rb->velocity();

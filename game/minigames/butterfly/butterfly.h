@@ -12,7 +12,7 @@ namespace quillory {
 
 class ButterflyMinigame;
 
-// The player's butterfly: it falls, and every tap pushes it up.
+// The player's butterfly: it falls, and every tap (or Space, or Up) pushes it up.
 class Butterfly : public engine::Component, public engine::TriggerHandler {
 public:
     float upValue = 0.0f;   // set in the scene: the push of one tap
@@ -22,6 +22,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // One push up, from a tap or from Space or Up.
+    void Flap();
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };
 

@@ -1,9 +1,11 @@
 #include "game/minigames/butterfly/butterfly_minigame.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/butterfly/flower.h"
@@ -41,7 +43,9 @@ void ButterflyMinigame::GameOver() {
 engine::Routine ButterflyMinigame::GameOverRoutine() {
     counterText->GetComponent<engine::Animator>()->Play("GameOver");
     gameOver = true;
-    for (Flower* flower : app().FindObjectsOfType<Flower>()) app().Destroy(&flower->gameObject());
+    // A copy, should a destroy ever take a flower off the list at once.
+    const std::vector<Flower*> flowers = app().Service<engine::Registry<Flower>>().items();
+    for (Flower* flower : flowers) app().Destroy(&flower->gameObject());
     co_await engine::Seconds{3.0f};
     app().LoadScene(scenes::kStandard);
 }

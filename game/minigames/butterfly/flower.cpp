@@ -1,11 +1,20 @@
 #include "game/minigames/butterfly/flower.h"
 
 #include "engine/core/app.h"
+#include "engine/core/registry.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
 
 namespace quillory {
+
+void Flower::OnEnable() {
+    app().Service<engine::Registry<Flower>>().Add(this);
+}
+
+void Flower::OnDisable() {
+    app().Service<engine::Registry<Flower>>().Remove(this);
+}
 
 void Flower::Start() {
     butterfly = app().Find("Butterfly");

@@ -24,6 +24,10 @@ public:
     float lifeTime = 0.0f;
     engine::Ref<engine::GameObject> butterfly;
 
+    // A flower in play is listed in the app's Registry<Flower>, so that the game's end clears
+    // every one without a walk over the scene.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -8,8 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keyboard_stop.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/scene_names.h"
 #include "game/mainscreen/alpha_button.h"
 
 namespace quillory {
@@ -26,6 +28,9 @@ void CakeMinigame::Start() {
         engine::GameObject& item = game.Instantiate(itemTemplate, contentHolder.get(), "Item");
         item.transform().rotation = static_cast<float>(game.random().Range(0, 360));
         item.GetComponent<engine::Animator>()->SetEnabled(false);
+        // With keys the search starts at the top left of the field.
+        if (auto* stop = item.GetComponent<engine::KeyboardStop>(); stop && i == 0)
+            stop->startsHere = true;
         auto* image = item.GetComponent<engine::Image>();
         if (i != cake) {
             image->sprite = sprites[static_cast<std::size_t>(
@@ -64,12 +69,12 @@ engine::Routine CakeMinigame::GameOver() {
     countdown->gameObject().GetComponent<engine::Animator>()->Play("GameOver");
     winnerImage_->SetSiblingIndex(amountOfObjects - 1);
     gameOver_ = true;
-    if (auto* field = app().FindObjectOfType<engine::ScrollRect>()) field->SetEnabled(false);
+    if (auto* scroll = field.TryGet()) scroll->SetEnabled(false);
     // The cake's own button: no second win can start during the end, and the exit button
     // still leaves.
     winnerImage_->GetComponent<engine::Button>()->SetEnabled(false);
     co_await engine::Seconds{5.0f};
-    app().LoadScene("Standard");
+    app().LoadScene(scenes::kStandard);
 }
 
 }  // namespace quillory

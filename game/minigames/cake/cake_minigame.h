@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -30,6 +31,7 @@ public:
     // gameObject where the field is described; that name is every component's own object.)
     engine::ObjectBuilder itemTemplate;
     engine::Ref<engine::GameObject> contentHolder;  // the scroll view's content; only items
+    engine::Ref<engine::ScrollRect> field;          // the scroll view, stopped at the end
     int amountOfObjects = 1;                        // the cake included
     float time = 0.0f;                              // seconds left
 

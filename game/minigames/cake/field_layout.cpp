@@ -45,11 +45,6 @@ void FieldLayout::Arrange(engine::Vec2 size) const {
     }
 }
 
-int FieldLayout::SlotOf(const engine::GameObject& item) const {
-    const auto found = slots_.find(&item);
-    return found == slots_.end() ? -1 : found->second;
-}
-
 engine::Vec2 FieldLayout::ContentSize(engine::Vec2 size) const {
     const int count = std::max(static_cast<int>(LaidOutChildren().size()), nextSlot_);
     const int perRow = std::max(1, columns);

@@ -23,8 +23,6 @@ public:
     float jitter = 30.0f;  // canvas units each way, at most
 
     void Arrange(engine::Vec2 size) const override;
-    // The slot an item got, or -1 before the layout has seen it.
-    int SlotOf(const engine::GameObject& item) const;
 
 protected:
     engine::Vec2 ContentSize(engine::Vec2 size) const override;

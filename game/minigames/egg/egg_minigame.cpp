@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/scene_names.h"
 
 namespace quillory {
 
@@ -72,7 +73,7 @@ void EggMinigame::GameOver() {
 
 engine::Routine EggMinigame::GoBack() {
     co_await engine::Seconds{3.0f};
-    app().LoadScene("Standard");
+    app().LoadScene(scenes::kStandard);
 }
 
 }  // namespace quillory

@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/core/saved_keys.h"
+#include "game/core/scene_names.h"
 
 namespace quillory {
 
@@ -51,7 +52,7 @@ void FlowerMinigame::LeafTapped() {
 engine::Routine FlowerMinigame::GameOver() {
     heart->gameObject().GetComponent<engine::Animator>()->Play("FlowerMinigameFinished");
     co_await engine::Seconds{3.0f};
-    app().LoadScene("Standard");
+    app().LoadScene(scenes::kStandard);
 }
 
 }  // namespace quillory

@@ -25,7 +25,7 @@ void Card::Flip() {
         anim->Play("Reveal");
         flipped = true;
     }
-    app().FindObjectOfType<HeartMinigame>()->CardFlipped();
+    gameCtrl->CardFlipped();
 }
 
 }  // namespace quillory

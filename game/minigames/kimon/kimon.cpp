@@ -7,10 +7,14 @@
 
 namespace quillory {
 
+void Kimon::Start() {
+    game_ = app().FindObjectOfType<KimonMinigame>();
+}
+
 void Kimon::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject& ball = *collision.gameObject;
     app().Destroy(ball.GetComponent<engine::CircleCollider2D>());
-    app().FindObjectOfType<KimonMinigame>()->IncreaseScore();
+    game_->IncreaseScore();
     ball.GetComponent<engine::Rigidbody2D>()->AddForce({0.0f, 200.0f}, engine::ForceMode2D::Force);
 }
 

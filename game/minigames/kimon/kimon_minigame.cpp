@@ -26,10 +26,14 @@ void KimonMinigame::Start() {
 }
 
 void KimonMinigame::Update() {
-    const auto pointer = PrimaryPointerDown(app().Service<engine::Input>());
-    if (!pointer || !canThrow || balls <= 0) return;
+    if (const auto pointer = PrimaryPointerDown(app().Service<engine::Input>()))
+        Throw(engine::Camera::Main(app())->ScreenToWorldPoint(*pointer));
+}
+
+void KimonMinigame::Throw(engine::Vec2 worldPoint) {
+    if (!canThrow || balls <= 0) return;
     engine::GameObject& ball = app().Instantiate(ballPrefab, nullptr, "Ball");
-    ball.transform().position = engine::Camera::Main(app())->ScreenToWorldPoint(*pointer);
+    ball.transform().position = worldPoint;
     --balls;
     StartRoutine(DestroyBall(&ball));
     ballsText->text = BallsText(balls);

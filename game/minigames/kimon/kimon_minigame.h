@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -33,6 +34,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // Drops a ball at a point of the world, while balls are left: a tap's point, or the drop
+    // point the keyboard moves.
+    void Throw(engine::Vec2 worldPoint);
     void IncreaseScore();
     engine::Routine AnimateKimon();
     engine::Routine DestroyBall(engine::Ref<engine::GameObject> ball);

@@ -1,0 +1,181 @@
+#include "game/core/run.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "engine/calendar/date_text.h"
+#include "engine/store/store.h"
+#include "game/core/saved_keys.h"
+#include "game/core/saved_ranges.h"
+
+namespace quillory {
+
+namespace {
+
+void WriteInt(engine::Store& store, const char* key, std::int32_t value) {
+    if (store.GetInt(key) != value) store.SetInt(key, value);
+}
+
+void WriteFloat(engine::Store& store, const char* key, float value) {
+    const float saved = store.GetFloat(key);
+    // Bit for bit, as the store compares: 0.0f replaces -0.0f.
+    if (std::memcmp(&saved, &value, sizeof value) != 0) store.SetFloat(key, value);
+}
+
+void WriteText(engine::Store& store, const char* key, const std::string& value) {
+    if (store.GetString(key) != value) store.SetString(key, value);
+}
+
+}  // namespace
+
+SavedRun SavedRun::Read(const engine::Store& store) {
+    SavedRun run;
+    run.firstTime = store.GetInt(keys::kFirstTime);
+    run.days = store.GetInt(keys::kDays);
+    run.timesButtonPressed = store.GetInt(keys::kTimesButtonPressed);
+    run.n = store.GetFloat(keys::kN);
+    run.thingComplete = store.GetInt(keys::kThingComplete);
+    run.daysSinceLast = store.GetInt(keys::kDaysSinceLast);
+    run.lastDay = store.GetString(keys::kLastDay);
+    run.lastDayInstant = store.GetString(keys::kLastDayInstant);
+    return run;
+}
+
+void SavedRun::Write(engine::Store& store) const {
+    WriteInt(store, keys::kFirstTime, firstTime);
+    WriteInt(store, keys::kDays, days);
+    WriteInt(store, keys::kTimesButtonPressed, timesButtonPressed);
+    WriteFloat(store, keys::kN, n);
+    WriteInt(store, keys::kThingComplete, thingComplete);
+    WriteInt(store, keys::kDaysSinceLast, daysSinceLast);
+    WriteText(store, keys::kLastDay, lastDay);
+    WriteText(store, keys::kLastDayInstant, lastDayInstant);
+}
+
+const SavedRun& SavedRunMemo::Get(const engine::Store& store) {
+    if (revision_ != store.revision()) {
+        revision_ = store.revision();
+        run_ = SavedRun::Read(store);
+    }
+    return run_;
+}
+
+std::int32_t DaysCredited(const engine::LocalDate& last, const engine::LocalDate& today,
+                          std::int32_t unspent) {
+    const std::int64_t days = engine::DaysBetween(last, today);
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(days + unspent, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool MovedWest(const std::string& checkedInstant, std::int64_t instant) {
+    const auto checked = engine::ParseInstant(checkedInstant);
+    return checked && instant >= *checked;
+}
+
+bool PressAdvances(std::int32_t presses, std::int32_t days, float stage, std::size_t spriteCount) {
+    // D + 1 is formed wide: a saved wait at the int maximum must not wrap.
+    const float pace = static_cast<float>(presses) / static_cast<float>(std::int64_t{days} + 1);
+    const float needed = stage / static_cast<float>(static_cast<int>(spriteCount) - 1);
+    return pace >= needed;
+}
+
+PressOutcome Press(const SavedRun& run, std::size_t spriteCount, bool nextImageIsLast) {
+    PressOutcome outcome{run};
+    SavedRun& next = outcome.run;
+    next.timesButtonPressed = SaturatingAdd(run.timesButtonPressed, 1);
+    if (!PressAdvances(next.timesButtonPressed, run.days, run.n, spriteCount) || run.complete())
+        return outcome;
+    outcome.advanced = true;
+    next.n = run.n + 1.0f;
+    if (spriteCount > 0 && nextImageIsLast) {
+        outcome.completed = true;
+        next.thingComplete = 1;
+    }
+    return outcome;
+}
+
+bool EvolveClickable(const SavedRun& run) {
+    return run.firstTime == 1 && run.daysSinceLast >= 1 && run.thingComplete == 0;
+}
+
+SavedRun SpendDot(const SavedRun& run) {
+    SavedRun spent = run;
+    spent.daysSinceLast = std::max(run.daysSinceLast - 1, 0);
+    return spent;
+}
+
+SavedRun StepBack(const SavedRun& run) {
+    SavedRun back = run;
+    back.timesButtonPressed = std::max(run.timesButtonPressed - 1, 0);
+    back.n = std::max(run.n - 1.0f, 1.0f);
+    return back;
+}
+
+void MarkChecked(SavedRun& run, const engine::ClockReading& now) {
+    run.lastDay = engine::FormatDate(now.local.date);
+    run.lastDayInstant = engine::FormatInstant(now.instant_ms);
+}
+
+SavedRun NoRun(const SavedRun& run, const engine::ClockReading& now) {
+    SavedRun none = run;
+    none.firstTime = 0;
+    none.days = 0;
+    none.timesButtonPressed = 0;
+    none.n = 1.0f;
+    none.thingComplete = 0;
+    none.daysSinceLast = 1;
+    MarkChecked(none, now);
+    return none;
+}
+
+ClockBackOutcome ClockTurnedBack(const SavedRun& run, int days) {
+    ClockBackOutcome outcome{false, 0, run};
+    if (run.timesButtonPressed == 0 && run.daysSinceLast == 1) {
+        outcome.endsRun = true;
+        return outcome;
+    }
+    // The presses as they stood before the first step back bound the dots for every day.
+    const std::int32_t presses = run.timesButtonPressed;
+    for (int day = 0; day < days; ++day) {
+        if (outcome.run.timesButtonPressed >= 1) {
+            outcome.run = StepBack(outcome.run);
+            ++outcome.stepsBack;
+        }
+        if (outcome.run.daysSinceLast - 1 > presses) --outcome.run.daysSinceLast;
+    }
+    return outcome;
+}
+
+bool DayChanged(const SavedRun& run, const engine::ClockReading& now) {
+    return engine::FormatDate(now.local.date) != run.lastDay;
+}
+
+DayCheckOutcome CheckDay(const SavedRun& run, const engine::ClockReading& now) {
+    const engine::LocalDate today = now.local.date;
+    DayCheckOutcome outcome{false, 0, run};
+    bool keep = false;
+    if (const auto last = engine::ParseDate(run.lastDay)) {
+        if (*last < today) {
+            outcome.run.daysSinceLast = DaysCredited(*last, today, run.daysSinceLast);
+        } else if (today < *last && MovedWest(run.lastDayInstant, now.instant_ms)) {
+            // A traveller: nothing to take back.
+        } else if (today < *last && !run.complete()) {
+            const ClockBackOutcome back = ClockTurnedBack(run, engine::DaysBetween(today, *last));
+            if (back.endsRun) {
+                outcome.endsRun = true;
+                outcome.run = NoRun(run, now);
+            } else {
+                outcome.stepsBack = back.stepsBack;
+                outcome.run = back.run;
+            }
+        }
+        keep = outcome.run.inProgress();
+    }
+    // No run, or a stored day that does not read: the one dot on offer.
+    if (!keep) outcome.run.daysSinceLast = 1;
+    MarkChecked(outcome.run, now);
+    return outcome;
+}
+
+}  // namespace quillory

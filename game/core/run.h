@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/calendar/clock.h"
+#include "engine/calendar/date.h"
+
+namespace engine {
+class Store;
+}
+
+namespace quillory {
+
+// The run as the save holds it: the Thing, its wait, its presses and its dots. The rules below
+// take one and give the next; the Thing and the evolve button only call them, show the result
+// and keep the save in step.
+struct SavedRun {
+    std::int32_t firstTime = 0;  // 1 while a run is on
+    std::int32_t days = 0;       // the wait entered
+    std::int32_t timesButtonPressed = 0;
+    float n = 0.0f;  // the stage shown, from 1
+    std::int32_t thingComplete = 0;
+    std::int32_t daysSinceLast = 0;  // unspent dots
+    std::string lastDay;             // the date dots were last credited
+    std::string lastDayInstant;      // the instant lastDay was written, for travellers
+
+    bool inProgress() const { return firstTime != 0; }
+    bool complete() const { return thingComplete == 1; }
+
+    // The one place the run is read from and written to the save. Write sets only what
+    // differs, so a key never written stays absent and an unchanged run marks nothing.
+    static SavedRun Read(const engine::Store& store);
+    void Write(engine::Store& store) const;
+};
+
+// The run as the save held it at its latest revision, read again only when the save changed:
+// what a screen shows every frame costs no reading while nothing changes.
+class SavedRunMemo {
+public:
+    const SavedRun& Get(const engine::Store& store);
+    // The save revision the run was read at.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    std::uint64_t revision_ = ~std::uint64_t{0};
+    SavedRun run_;
+};
+
+// Dots earned on the calendar from `last` to `today` on top of the unspent ones; a count beyond
+// int32 stays at its largest value.
+std::int32_t DaysCredited(const engine::LocalDate& last, const engine::LocalDate& today,
+                          std::int32_t unspent);
+
+// The local date went back while the true instant did not (it is at or after the instant the
+// day was last checked): the device changed its time zone westward, and nothing was turned
+// back. Without a saved instant (an older save) it cannot tell, and says no.
+bool MovedWest(const std::string& checkedInstant, std::int64_t instant);
+
+// One evolve press: the count grows; the stage advances when the presses keep pace with the
+// wait and the Thing is not complete; it completes when the image it advances to is the last
+// one (`nextImageIsLast`, a matter of the pictures).
+struct PressOutcome {
+    SavedRun run;
+    bool advanced = false;
+    bool completed = false;
+};
+PressOutcome Press(const SavedRun& run, std::size_t spriteCount, bool nextImageIsLast);
+
+// The evolve button takes presses exactly while a run is on, a dot waits and the Thing is not
+// complete.
+bool EvolveClickable(const SavedRun& run);
+
+// The evolve button spends a dot on each press (none below 0: the button takes no press then).
+SavedRun SpendDot(const SavedRun& run);
+
+// Whether the stage of a run may advance on this press: presses keep pace with the wait when
+// p / (D + 1) >= n / (L - 1), each side one single-precision division.
+bool PressAdvances(std::int32_t presses, std::int32_t days, float stage, std::size_t spriteCount);
+
+// One stage back for a day the clock was turned back: a press less (not below 0), a stage
+// less (not below 1).
+SavedRun StepBack(const SavedRun& run);
+
+// The run thrown away: the first row of the save's phases, today the last day seen.
+SavedRun NoRun(const SavedRun& run, const engine::ClockReading& now);
+
+// The clock turned back by `days` (at least 1) while a run is on and not complete. Right after
+// a wait was entered (no press, the one dot) the run ends; otherwise one stage goes back per
+// day while presses are left, and a dot per day while more dots wait than the presses made
+// at the start would leave.
+struct ClockBackOutcome {
+    bool endsRun = false;
+    int stepsBack = 0;  // stages taken back, each one StepBack
+    SavedRun run;       // the run after the steps (unchanged when it ends)
+};
+ClockBackOutcome ClockTurnedBack(const SavedRun& run, int days);
+
+// The evolve button's day check when the stored day differs from today's: credits dots for new
+// days, keeps everything for a move west, takes back for a clock turned back, and holds the
+// one dot while no run is on or the stored day does not read. The outcome's run has today as
+// its last day.
+struct DayCheckOutcome {
+    bool endsRun = false;
+    int stepsBack = 0;
+    SavedRun run;
+};
+// Whether the check has anything to do: the stored day is not today's.
+bool DayChanged(const SavedRun& run, const engine::ClockReading& now);
+DayCheckOutcome CheckDay(const SavedRun& run, const engine::ClockReading& now);
+// The day saved with its instant, as every check and reset leaves it.
+void MarkChecked(SavedRun& run, const engine::ClockReading& now);
+
+}  // namespace quillory

@@ -1,0 +1,348 @@
+// The rules of a run, driven directly on plain values: the day check (dots credited, the clock
+// turned back, a move west), a press, a step back, and the streak after an opening, in real
+// time zones.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/calendar/date_text.h"
+#include "engine/calendar/local_time.h"
+#include "engine/store/store.h"
+#include "game/achievements/achievement_counters.h"
+#include "game/core/run.h"
+#include "tests/scoped_zone.h"
+
+using quillory::AchievementCounters;
+using quillory::SavedRun;
+
+namespace {
+
+constexpr std::int64_t kHour = 3600 * 1000;
+constexpr std::int64_t kMinute = 60 * 1000;
+
+// The device clock at a wall time of the process's zone.
+engine::ClockReading At(const char* wallTime) {
+    const std::int64_t instant = engine::InstantOf(*engine::ParseDateTime(wallTime));
+    return {instant, engine::LocalTimeAt(instant)};
+}
+
+engine::ClockReading AtInstant(std::int64_t instant) {
+    return {instant, engine::LocalTimeAt(instant)};
+}
+
+// A run of `days`, `dots` waiting after `presses`, at `stage`, checked last at `checked`.
+SavedRun ARun(int days, int dots, int presses, float stage, const engine::ClockReading& checked,
+              int complete = 0) {
+    SavedRun run;
+    run.firstTime = 1;
+    run.days = days;
+    run.daysSinceLast = dots;
+    run.timesButtonPressed = presses;
+    run.n = stage;
+    run.thingComplete = complete;
+    quillory::MarkChecked(run, checked);
+    return run;
+}
+
+}  // namespace
+
+TEST(RunRules, TheDayCheckCreditsTakesBackAndKeeps) {
+    struct Case {
+        const char* what;
+        const char* zone;
+        const char* checked;  // the wall time of the last check
+        const char* now;
+        int dots, presses;
+        float stage;
+        int complete;
+        // What the check leaves.
+        bool endsRun;
+        int stepsBack;
+        int dotsAfter, pressesAfter;
+        float stageAfter;
+    };
+    const Case cases[] = {
+        {"the next day", "Europe/Berlin", "2027-03-01T09:00:00", "2027-03-02T08:00:00", 0, 1, 1.0f,
+         0, false, 0, 1, 1, 1.0f},
+        {"three days later with none waiting", "Europe/Berlin", "2027-03-01T09:00:00",
+         "2027-03-04T23:00:00", 0, 4, 3.0f, 0, false, 0, 3, 4, 3.0f},
+        {"a day later, the dots pile up", "Europe/Berlin", "2027-03-01T09:00:00",
+         "2027-03-02T09:00:00", 2, 0, 1.0f, 0, false, 0, 3, 0, 1.0f},
+        // Midnight to midnight on 28 March 2027 in Berlin is 23 hours, on 31 October 25: each
+        // is one day.
+        {"across the 23-hour day", "Europe/Berlin", "2027-03-28T00:30:00", "2027-03-29T00:10:00", 1,
+         2, 2.0f, 0, false, 0, 2, 2, 2.0f},
+        {"the 23-hour day missed", "Europe/Berlin", "2027-03-27T23:50:00", "2027-03-29T00:10:00", 1,
+         2, 2.0f, 0, false, 0, 3, 2, 2.0f},
+        {"across the 25-hour day", "Europe/Berlin", "2027-10-31T23:50:00", "2027-11-01T00:10:00", 1,
+         2, 2.0f, 0, false, 0, 2, 2, 2.0f},
+        {"the 25-hour day missed", "Europe/Berlin", "2027-10-30T23:50:00", "2027-11-01T00:10:00", 1,
+         2, 2.0f, 0, false, 0, 3, 2, 2.0f},
+        {"over the year's end", "America/New_York", "2027-12-31T23:59:00", "2028-01-01T00:01:00", 0,
+         3, 2.0f, 0, false, 0, 1, 3, 2.0f},
+        {"a complete Thing still earns dots", "UTC", "2027-03-01T09:00:00", "2027-03-03T09:00:00",
+         4, 8, 8.0f, 1, false, 0, 6, 8, 8.0f},
+        // The clock turned back.
+        {"a day back right after the entry", "Europe/Berlin", "2027-03-02T09:00:00",
+         "2027-03-01T09:00:00", 1, 0, 1.0f, 0, true, 0, 1, 0, 1.0f},
+        {"three days back, two presses, five dots", "Europe/Berlin", "2027-03-05T09:00:00",
+         "2027-03-02T09:00:00", 5, 2, 3.0f, 0, false, 2, 3, 0, 1.0f},
+        {"one day back, more presses than days", "Europe/Berlin", "2027-03-05T09:00:00",
+         "2027-03-04T09:00:00", 2, 4, 3.0f, 0, false, 1, 2, 3, 2.0f},
+        {"back while complete", "Europe/Berlin", "2027-03-05T09:00:00", "2027-03-01T09:00:00", 3, 8,
+         8.0f, 1, false, 0, 3, 8, 8.0f},
+        {"back over the year's end", "Europe/Berlin", "2028-01-01T00:30:00", "2027-12-31T23:30:00",
+         3, 1, 2.0f, 0, false, 1, 2, 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedZone zone(c.zone);
+        const engine::ClockReading checked = At(c.checked);
+        const engine::ClockReading now = At(c.now);
+        const SavedRun run = ARun(7, c.dots, c.presses, c.stage, checked, c.complete);
+        ASSERT_TRUE(quillory::DayChanged(run, now));
+        const quillory::DayCheckOutcome outcome = quillory::CheckDay(run, now);
+        EXPECT_EQ(outcome.endsRun, c.endsRun);
+        EXPECT_EQ(outcome.stepsBack, c.stepsBack);
+        EXPECT_EQ(outcome.run.daysSinceLast, c.dotsAfter);
+        EXPECT_EQ(outcome.run.lastDay, engine::FormatDate(now.local.date));
+        EXPECT_EQ(outcome.run.lastDayInstant, engine::FormatInstant(now.instant_ms));
+        if (c.endsRun) {
+            EXPECT_EQ(outcome.run.firstTime, 0);
+            EXPECT_EQ(outcome.run.days, 0);
+            continue;
+        }
+        EXPECT_EQ(outcome.run.timesButtonPressed, c.pressesAfter);
+        EXPECT_EQ(outcome.run.n, c.stageAfter);
+        EXPECT_EQ(outcome.run.thingComplete, c.complete);
+    }
+}
+
+TEST(RunRules, TheSameDateOrNoRunOrAnUnreadableDayHoldOneDotOrNothing) {
+    ScopedZone zone("Europe/Berlin");
+    const engine::ClockReading morning = At("2027-03-01T09:00:00");
+    // An earlier hour of the same day: nothing to check.
+    EXPECT_FALSE(quillory::DayChanged(ARun(7, 2, 1, 1.0f, morning), At("2027-03-01T03:00:00")));
+    // A new day with no run on: the one dot on offer.
+    SavedRun none;
+    none.daysSinceLast = 1;
+    quillory::MarkChecked(none, morning);
+    EXPECT_EQ(quillory::CheckDay(none, At("2027-03-04T09:00:00")).run.daysSinceLast, 1);
+    // A fresh install, and a day that does not read.
+    for (const char* lastDay : {"", "2027-02-30", "yesterday"}) {
+        SCOPED_TRACE(lastDay);
+        SavedRun run = ARun(7, 4, 2, 2.0f, morning);
+        run.lastDay = lastDay;
+        const auto outcome = quillory::CheckDay(run, At("2027-03-02T09:00:00"));
+        EXPECT_EQ(outcome.run.daysSinceLast, 1);
+        EXPECT_EQ(outcome.stepsBack, 0);
+        EXPECT_EQ(outcome.run.lastDay, "2027-03-02");
+    }
+}
+
+// Auckland to Honolulu: the date goes back a day while time goes on. At the very instant of the
+// last check it is a move; a millisecond before it, a clock turned back.
+TEST(RunRules, AMoveWestFromTheSavedInstantOnTakesNothingBack) {
+    ScopedZone auckland("Pacific/Auckland");
+    const engine::ClockReading checked = At("2027-03-02T09:00:00");
+    const SavedRun run = ARun(7, 3, 2, 3.0f, checked);
+    ScopedZone honolulu("Pacific/Honolulu");
+    struct Case {
+        const char* what;
+        std::int64_t after;  // milliseconds after the saved instant
+        bool moved;
+    };
+    const Case cases[] = {
+        {"an hour later", kHour, true},
+        {"at the saved instant", 0, true},
+        {"a millisecond before it", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::ClockReading now = AtInstant(checked.instant_ms + c.after);
+        ASSERT_EQ(engine::FormatDate(now.local.date), "2027-03-01");
+        EXPECT_EQ(quillory::MovedWest(run.lastDayInstant, now.instant_ms), c.moved);
+        const auto outcome = quillory::CheckDay(run, now);
+        EXPECT_EQ(outcome.stepsBack, c.moved ? 0 : 1);
+        EXPECT_EQ(outcome.run.timesButtonPressed, c.moved ? 2 : 1);
+        EXPECT_EQ(outcome.run.daysSinceLast, 3);
+    }
+    // A save from before the instant was kept cannot tell, and counts as a clock turned back.
+    SavedRun old = run;
+    old.lastDayInstant = "";
+    EXPECT_FALSE(quillory::MovedWest(old.lastDayInstant, checked.instant_ms + kHour));
+    EXPECT_EQ(quillory::CheckDay(old, AtInstant(checked.instant_ms + kHour)).stepsBack, 1);
+}
+
+TEST(RunRules, PressesAdvanceAtThePaceOfTheWaitAndCompleteOnTheLastImage) {
+    // Five images, a wait of seven days: presses 2, 4, 6 and 8 advance, the eighth completes.
+    SavedRun run = ARun(7, 8, 0, 1.0f, {});
+    std::vector<int> advancing;
+    for (int press = 1; press <= 8; ++press) {
+        const bool nextIsLast = static_cast<int>(run.n) == 4;
+        const quillory::PressOutcome outcome = quillory::Press(run, 5, nextIsLast);
+        EXPECT_EQ(outcome.run.timesButtonPressed, press);
+        if (outcome.advanced) advancing.push_back(press);
+        EXPECT_EQ(outcome.completed, press == 8);
+        run = outcome.run;
+    }
+    EXPECT_EQ(advancing, (std::vector<int>{2, 4, 6, 8}));
+    EXPECT_EQ(run.n, 5.0f);
+    EXPECT_EQ(run.thingComplete, 1);
+    // Complete, a press counts but advances nothing.
+    const auto after = quillory::Press(run, 5, true);
+    EXPECT_FALSE(after.advanced);
+    EXPECT_EQ(after.run.timesButtonPressed, 9);
+    // Each press spends a dot, none below 0.
+    EXPECT_EQ(quillory::SpendDot(run).daysSinceLast, 7);
+    run.daysSinceLast = 0;
+    EXPECT_EQ(quillory::SpendDot(run).daysSinceLast, 0);
+}
+
+TEST(RunRules, AStepBackStopsAtTheFirstStageAndNoPresses) {
+    const SavedRun first = ARun(7, 1, 1, 1.0f, {});
+    const SavedRun back = quillory::StepBack(first);
+    EXPECT_EQ(back.n, 1.0f);
+    EXPECT_EQ(back.timesButtonPressed, 0);
+    EXPECT_EQ(quillory::StepBack(back).timesButtonPressed, 0);
+}
+
+TEST(RunRules, TheEvolveButtonTakesPressesOnlyWithARunADotAndNoCompletion) {
+    SavedRun run = ARun(7, 1, 0, 1.0f, {});
+    EXPECT_TRUE(quillory::EvolveClickable(run));
+    run.daysSinceLast = 0;
+    EXPECT_FALSE(quillory::EvolveClickable(run));
+    run.daysSinceLast = 2;
+    run.thingComplete = 1;
+    EXPECT_FALSE(quillory::EvolveClickable(run));
+    run.thingComplete = 0;
+    run.firstTime = 0;
+    EXPECT_FALSE(quillory::EvolveClickable(run));
+}
+
+TEST(RunRules, TheRunIsWrittenWhereItDiffersAndReadBackTheSame) {
+    engine::Store store;
+    SavedRun run = ARun(9, 2, 3, 2.0f, {});
+    run.Write(store);
+    const std::uint64_t written = store.revision();
+    EXPECT_EQ(SavedRun::Read(store).timesButtonPressed, 3);
+    EXPECT_EQ(SavedRun::Read(store).lastDay, run.lastDay);
+    run.Write(store);
+    EXPECT_EQ(store.revision(), written) << "the same run again changes nothing";
+    SavedRun none;
+    engine::Store fresh;
+    none.Write(fresh);
+    EXPECT_EQ(fresh.revision(), 0u) << "an empty run writes no key";
+}
+
+namespace {
+
+// The streak after opening the game at each of these wall times of the process's zone, in
+// order, from a first start ever.
+std::vector<int> StreakAfter(const std::vector<const char*>& openings,
+                             AchievementCounters* last = nullptr) {
+    AchievementCounters counters = AchievementCounters{};
+    counters.daysInRow = 0;  // absent in a fresh save
+    std::vector<int> streak;
+    for (const char* opening : openings) {
+        counters = quillory::StreakAfterOpening(counters, At(opening).local.date);
+        streak.push_back(counters.daysInRow);
+    }
+    if (last) *last = counters;
+    return streak;
+}
+
+}  // namespace
+
+TEST(RunRules, TheStreakCountsCalendarDaysWhateverTheNightsLength) {
+    struct Case {
+        const char* what;
+        const char* zone;
+        std::vector<const char*> openings;
+        std::vector<int> streak;
+        std::int64_t lastNight;  // real time between the last two openings; 0: not checked
+    };
+    const std::vector<Case> cases = {
+        {"three days, a second start the same day",
+         "Europe/Berlin",
+         {"2027-03-25T09:00:00", "2027-03-26T08:00:00", "2027-03-26T22:30:00",
+          "2027-03-27T07:00:00"},
+         {1, 2, 2, 3},
+         0},
+        // 28 March 2027 in Berlin has 23 hours: 23:50 the day before to 00:10 after it is 23 h
+        // 20 min, and a day was missed; 00:30 on it to 00:10 the next is the next day.
+        {"the 23-hour day, the next day",
+         "Europe/Berlin",
+         {"2027-03-27T12:00:00", "2027-03-28T00:30:00", "2027-03-29T00:10:00"},
+         {1, 2, 3},
+         22 * kHour + 40 * kMinute},
+        {"the 23-hour day missed",
+         "Europe/Berlin",
+         {"2027-03-26T12:00:00", "2027-03-27T23:50:00", "2027-03-29T00:10:00"},
+         {1, 2, 1},
+         23 * kHour + 20 * kMinute},
+        // 31 October 2027 has 25 hours: 23:50 on it to 00:10 the next is the next day; 23:50
+        // the day before it to 00:10 after it is 25 h 20 min, and a day was missed.
+        {"the 25-hour day, the next day",
+         "Europe/Berlin",
+         {"2027-10-30T12:00:00", "2027-10-31T00:05:00", "2027-11-01T23:55:00"},
+         {1, 2, 3},
+         48 * kHour + 50 * kMinute},
+        {"the 25-hour day missed",
+         "Europe/Berlin",
+         {"2027-10-29T12:00:00", "2027-10-30T23:50:00", "2027-11-01T00:10:00"},
+         {1, 2, 1},
+         25 * kHour + 20 * kMinute},
+        {"over the year's end and a leap day",
+         "America/New_York",
+         {"2027-12-31T23:59:00", "2028-01-01T00:01:00", "2028-02-28T12:00:00",
+          "2028-02-29T12:00:00", "2028-03-01T12:00:00"},
+         {1, 2, 1, 2, 3},
+         0},
+        {"missed days start over",
+         "Asia/Tokyo",
+         {"2027-05-01T10:00:00", "2027-05-02T10:00:00", "2027-05-05T10:00:00",
+          "2027-05-06T10:00:00"},
+         {1, 2, 1, 2},
+         0},
+        // The date turned back keeps the streak and remembers the earlier date, so the day
+        // after it counts as the next.
+        {"the clock turned back",
+         "Europe/Berlin",
+         {"2027-03-27T09:00:00", "2027-03-28T09:00:00", "2027-03-20T12:00:00",
+          "2027-03-21T12:00:00"},
+         {1, 2, 2, 3},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedZone zone(c.zone);
+        AchievementCounters last;
+        EXPECT_EQ(StreakAfter(c.openings, &last), c.streak);
+        EXPECT_EQ(last.lastTimeOpened,
+                  std::string(c.openings.back()).substr(0, std::string("YYYY-MM-DD").size()));
+        int best = 0;
+        for (int days : c.streak) best = std::max(best, days);
+        EXPECT_EQ(last.daysInRowHighScore, best);
+        if (c.lastNight != 0) {
+            const std::size_t n = c.openings.size();
+            EXPECT_EQ(At(c.openings[n - 1]).instant_ms - At(c.openings[n - 2]).instant_ms,
+                      c.lastNight)
+                << "the openings do not run across the night they are named for";
+        }
+    }
+}
+
+TEST(RunRules, AStreakBelowOneOrWithoutADateStartsAtOne) {
+    AchievementCounters counters;
+    counters.daysInRow = -3;
+    counters.daysInRowHighScore = 9;
+    counters.lastTimeOpened = "2027-03-01";
+    AchievementCounters same = quillory::StreakAfterOpening(counters, {2027, 3, 1});
+    EXPECT_EQ(same.daysInRow, 1);
+    EXPECT_EQ(same.daysInRowHighScore, 9) << "the record stays";
+    counters.daysInRow = 6;
+    counters.lastTimeOpened = "not a date";
+    EXPECT_EQ(quillory::StreakAfterOpening(counters, {2027, 3, 2}).daysInRow, 1);
+}
