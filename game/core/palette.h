@@ -52,6 +52,11 @@ inline constexpr engine::Color kGalleryOutline{0.0f, 0.0f, 0.0f, 0.13f};
 inline constexpr engine::Color kPlaceholder{0.69f, 0.69f, 0.69f, 1.0f};
 inline constexpr engine::Color kFieldPressed{0.78431374f, 0.78431374f, 0.78431374f, 1.0f};
 inline constexpr engine::Color kFieldDisabled{0.78431374f, 0.78431374f, 0.78431374f, 0.5019608f};
+// The wait entry while the player types in it: a coral rim around the field.
+inline constexpr engine::Color kFieldFocus{0.941f, 0.478f, 0.549f, 1.0f};  // #F07A8C
+// The evolve button while nothing can be pressed: only its rim and its word, in a quiet coral.
+inline constexpr engine::Color kEvolveRestRim{0.784f, 0.282f, 0.361f, 0.5f};
+inline constexpr engine::Color kEvolveRestLabel{0.784f, 0.282f, 0.361f, 0.62f};
 
 // The dark theme's fixed colours.
 namespace dark {
@@ -71,6 +76,11 @@ inline constexpr engine::Color kPlaceholder{0.6901961f, 0.6901961f, 0.6901961f, 
 inline constexpr engine::Color kFieldTint{0.78431374f, 0.78431374f, 0.78431374f, 0.5019608f};
 inline constexpr engine::Color kFieldPressed{0.5176471f, 0.5176471f, 0.5176471f, 1.0f};
 inline constexpr engine::Color kFieldDisabled{1.0f, 1.0f, 1.0f, 0.5019608f};
+// The wait entry's rim while the player types in it.
+inline constexpr engine::Color kFieldFocus{0.4f, 0.8f, 0.9f, 1.0f};
+// The evolve button while nothing can be pressed: a faint white rim and word on the grey.
+inline constexpr engine::Color kEvolveRestRim{1.0f, 1.0f, 1.0f, 0.28f};
+inline constexpr engine::Color kEvolveRestLabel{1.0f, 1.0f, 1.0f, 0.4f};
 // A button waiting for its second press.
 inline constexpr engine::Color kPending{0.478f, 0.165f, 0.220f, 1.0f};
 }  // namespace dark

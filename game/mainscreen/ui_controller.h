@@ -100,6 +100,10 @@ public:
     engine::Ref<engine::GameObject> notificationDotsIndicator;
     bool& indicatorFadedOut = dots_.indicatorFadedOut;
     engine::ObjectBuilder particlesPrefab;  // set in the scene
+    // The completion's moment: the way on that arrives last and the burst at the swell's
+    // peak; set in the scene.
+    engine::Ref<engine::GameObject> newThingButton;
+    engine::ObjectBuilder completeBurst;
     engine::Ref<engine::Canvas> canv;
     bool& confirmTimeRunning = confirmation_.running;
     engine::Ref<engine::Button>& currentlyWaitingButton = confirmation_.waiting;
@@ -136,6 +140,8 @@ public:
     void ButtonAnimation() override;
     void WiggleThing();
     engine::Routine DestroyParticles(engine::Ref<engine::GameObject> particles);
+    // True while a completion is being staged.
+    bool StagingComplete() const { return staging_; }
 
     // Navigation.
     void TriggerPanel(bool open);
@@ -169,6 +175,11 @@ public:
     void PlayMinigame();
 
 private:
+    // Set after the first frame's update: a completion from then on is the player's press and
+    // is staged; one found as the scene starts shows at once.
+    bool live_ = false;
+    bool staging_ = false;
+    engine::Routine StageCompletion();
     // The run the countdown and the dots show, read again only when the save changed.
     SavedRunMemo savedRun_;
     engine::Ref<QuoteScreen> quote_;

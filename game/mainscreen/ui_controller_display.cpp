@@ -50,6 +50,7 @@ void UIController::Update() {
 
     theme_.RecolourMissed();
     navigation_.BackKey(a);
+    live_ = true;
 }
 
 void UIController::CountdownBig(bool big) {

@@ -3,11 +3,16 @@
 #include "engine/core/app.h"
 #include "engine/platform/notifications.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/button_script.h"
 #include "game/core/saved_keys.h"
+#include "game/core/settings.h"
 #include "game/core/thing.h"
+#include "game/mainscreen/motion.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 
@@ -98,7 +103,43 @@ void UIController::PlayComplete() {
     } catch (const std::exception&) {
         // The Thing calls this on its own schedule: where "Complete" is gone (a scene without
         // it, or before start-up found it) the rest of the completion goes on without it.
+        return;
     }
+    if (!live_) return;  // a Thing found complete as the scene starts: the settled screen
+    // The ribbon's clip holds it unseen while the Thing swells, then drops it in; the way on
+    // waits unseen for its turn.
+    if (auto* clips = complete->GetComponent<engine::Animation>()) PlayMotion(app(), *clips, "Arrive");
+    if (auto* way = newThingButton.TryGet()) {
+        for (auto* image : way->GetComponentsInChildren<engine::Image>(true)) image->color.a = 0.0f;
+        for (auto* label : way->GetComponentsInChildren<engine::Text>(true)) label->color.a = 0.0f;
+    }
+    StartRoutine(StageCompletion(), "StageCompletion");
+}
+
+engine::Routine UIController::StageCompletion() {
+    // The press played the Thing's pop; the swell takes over from the next frame.
+    staging_ = true;
+    co_await engine::NextFrame{};
+    auto& a = app();
+    auto* thingClips = thing->gameObject().GetComponent<engine::Animation>();
+    if (thingClips) PlayMotion(a, *thingClips, "ThingComplete");
+    if (auto* way = newThingButton.TryGet())
+        if (auto* clips = way->GetComponent<engine::Animation>()) PlayMotion(a, *clips, "Arrive");
+    // The burst at the top of the swell; reduced motion throws none.
+    co_await engine::Seconds{0.22f};
+    if (!ReducedMotion(a) && completeBurst && thing) {
+        engine::GameObject& burst = a.Instantiate(completeBurst, &canv->gameObject(), "CompleteBurst");
+        burst.SetSiblingIndex(thing->gameObject().GetSiblingIndex() + 1);
+        if (auto* rect = thing->gameObject().GetComponent<engine::RectTransform>())
+            burst.transform().position = {0.0f, rect->anchoredPosition().y};
+        StartRoutine(DestroyParticles(engine::Ref<engine::GameObject>(&burst)), "DestroyParticles");
+    }
+    engine::Until swelled{[thingClips] { return !thingClips || !thingClips->IsPlaying("ThingComplete"); }};
+    co_await swelled;
+    // Then the glow a complete Thing keeps, unless the run ended in the meantime.
+    if (thingClips && a.store().GetInt(keys::kThingComplete) == 1 && !thingClips->IsPlaying())
+        thingClips->Play("ThingStandard");
+    staging_ = false;
 }
 
 void UIController::HideComplete() {

@@ -85,12 +85,24 @@ void BuildDots(Parts& parts, ui::Node& canvas) {
     BuildIndicator(canvas);
 }
 
-engine::ObjectBuilder SparkleBurst(engine::App& app) {
+namespace {
+
+struct BurstLook {
+    int white;
+    int golden;
+    float size;
+    engine::ParticleBurst::Range speed;
+    engine::ParticleBurst::Range whiteLife;
+    engine::ParticleBurst::Range goldenLife;
+};
+
+engine::ObjectBuilder Burst(engine::App& app, BurstLook look) {
     auto& assets = app.Service<engine::Assets>();
     const engine::Sprite sparkle = assets.LoadSprite("sprites/ui/sparkle.svg");
-    // White stars outlined in plum: they read on every kind's colour and on both backgrounds.
+    // White stars with a warm golden rim: they read on every kind's colour and on both
+    // backgrounds without a dark edge.
     const engine::Sprite light = assets.LoadSprite("sprites/ui/sparkle_light.svg");
-    return [sparkle, light](engine::GameObject& object) {
+    return [sparkle, light, look](engine::GameObject& object) {
         ui::Node root(object);
         root.Anchor(ui::anchor::Center).Size(0, 0);
         // The canvas draws one burst per object, so the golden sparkles fly from a child.
@@ -101,16 +113,17 @@ engine::ObjectBuilder SparkleBurst(engine::App& app) {
             burst.sprite = star;
             burst.color = color;
             burst.count = count;
-            burst.speed = {260.0f, 620.0f};
+            burst.speed = look.speed;
             burst.lifetime = lifetime;
             burst.gravity = {0.0f, -900.0f};
             burst.sizeOverLife = Curve<float>{{0.0f, size}, {1.0f, size * 0.4f}};
             on.AddComponent<engine::ParticleGraphic>();
         };
-        add(object, light, palette::kWhite, 9, 76.0f, {0.4f, 0.65f});
+        add(object, light, palette::kWhite, look.white, look.size, look.whiteLife);
         ui::Node butter = root.Child("Butter");
         butter.Fill();
-        add(butter.object(), sparkle, palette::kWhite, 8, 64.0f, {0.3f, 0.4f});
+        add(butter.object(), sparkle, palette::kWhite, look.golden, look.size * 0.84f,
+            look.goldenLife);
         // The clip the controller waits for; the root's burst keeps it reporting until its
         // last sparkle is gone.
         auto& clips = object.AddComponent<engine::Animation>();
@@ -119,6 +132,16 @@ engine::ObjectBuilder SparkleBurst(engine::App& app) {
                 .Scale("", Curve<Vec2>{{0.0f, {0.6f, 0.6f}}, {0.25f, {1, 1}, Ease::Out}}));
         clips.playAutomatically = true;
     };
+}
+
+}  // namespace
+
+engine::ObjectBuilder SparkleBurst(engine::App& app) {
+    return Burst(app, {9, 8, 76.0f, {260.0f, 620.0f}, {0.4f, 0.65f}, {0.3f, 0.4f}});
+}
+
+engine::ObjectBuilder CompletionBurst(engine::App& app) {
+    return Burst(app, {16, 16, 110.0f, {520.0f, 1100.0f}, {0.6f, 0.9f}, {0.45f, 0.7f}});
 }
 
 }  // namespace quillory::standard

@@ -10,6 +10,8 @@ namespace quillory::standard {
 void BuildDots(Parts& parts, ui::Node& canvas);
 // The burst thrown from a tap on a complete Thing.
 engine::ObjectBuilder SparkleBurst(engine::App& app);
+// The larger burst of the press that completes a Thing, from the Thing's middle.
+engine::ObjectBuilder CompletionBurst(engine::App& app);
 
 // The line that says the progress cannot be saved, or that a backup was brought back.
 void BuildSaveNotice(Parts& parts, ui::Node& canvas);

@@ -10,6 +10,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/build.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +19,7 @@
 #include "game/core/button_script.h"
 #include "game/core/palette.h"
 #include "game/core/saved_keys.h"
+#include "game/core/settings.h"
 #include "game/core/thing.h"
 #include "game/core/thing_container.h"
 #include "game/core/thing_kinds.h"
@@ -54,8 +56,13 @@ constexpr float kThingLift = 40.0f;     // above the canvas's centre
 constexpr float kFieldCentre = 340.0f;  // from the bottom
 constexpr float kEvolveCentre = 150.0f;
 constexpr float kErrorCentre = 455.0f;
-// How far the Thing and the dots come down while the wait entry is hidden.
+constexpr float kQuestionCentre = 462.0f;  // the question over the wait entry, in the error's place
+// The way on once the Thing is complete, between the entry's place and the evolve button's.
+constexpr float kNewThingCentre = 280.0f;
+// How far the Thing and the dots come down while the wait entry is hidden, and how far they
+// rise while it asks for a wait.
 constexpr float kRunDrop = 76.0f;
+constexpr float kEntryLift = 190.0f;
 
 // Shows its children exactly while `target` gives an object that is shown, checked after
 // the updates of every frame in which an object was switched on or off, moved or destroyed.
@@ -73,13 +80,15 @@ public:
 
 // Slides its object down by `drop` while a run is in progress (the wait entry hidden and the
 // Thing not complete), so the Thing and the dots close up on the evolve button instead of
-// leaving the entry's place empty; back up when the entry returns. Only the entry's and the
-// banner's being shown decide where it goes: settled, it sleeps until an object is switched
-// on or off, and while it moves it asks for the frames it moves in.
+// leaving the entry's place empty; up by `lift` while the wait entry asks for a wait, so the
+// small first stage stands where the eye lands, in the countdown's empty place. Only the
+// entry's and the banner's being shown decide where it goes: settled, it sleeps until an
+// object is switched on or off, and while it moves it asks for the frames it moves in.
 class CloseUp : public engine::Component {
 public:
     UIController* mainScreen = nullptr;
     float drop = 0.0f;
+    float lift = 0.0f;
 
     void LateUpdate() override {
         auto* rect = gameObject().GetComponent<engine::RectTransform>();
@@ -91,9 +100,10 @@ public:
         engine::GameObject* field =
             mainScreen->inputField ? &mainScreen->inputField->gameObject() : nullptr;
         engine::GameObject* banner = mainScreen->complete.TryGet();
-        const bool running =
-            field && !field->activeSelf() && !(banner && banner->activeInHierarchy());
-        const float target = running ? drop : 0.0f;
+        const bool complete = banner && banner->activeInHierarchy();
+        const bool running = field && !field->activeSelf() && !complete;
+        const bool asking = field && field->activeSelf() && !complete;
+        const float target = running ? drop : asking ? -lift : 0.0f;
         // Eases out over about a quarter of a second.
         const float step = std::min(1.0f, app().time().deltaTime * 14.0f);
         offset_ += (target - offset_) * step;
@@ -164,6 +174,129 @@ private:
     bool dark_ = false;
 };
 
+// The question over the wait entry. It gives way to the refused wait's flash and to the line
+// that names the minimum, which stand in its place.
+class WaitQuestion : public engine::Component {
+public:
+    UIController* mainScreen = nullptr;
+    engine::Text* label = nullptr;
+    engine::Text* hint = nullptr;
+
+    void LateUpdate() override {
+        if (!mainScreen || !label || !mainScreen->errorMsg) return;
+        const float other = std::max(mainScreen->errorMsg->color.a, hint ? hint->color.a : 0.0f);
+        label->color.a = std::clamp(1.0f - other * 1.5f, 0.0f, 1.0f);
+    }
+};
+
+// A coral rim around the wait entry while the player types in it (light blue on the dark
+// grey): the field the keys go to.
+class FieldFocus : public engine::Component {
+public:
+    engine::InputField* field = nullptr;
+    engine::Image* rim = nullptr;
+
+    void LateUpdate() override {
+        if (!field || !rim) return;
+        const std::uint64_t revision = app().store().revision();
+        if (revision != themeRead_) {
+            themeRead_ = revision;
+            dark_ = app().store().GetInt(keys::kDarkmode) == 1;
+        }
+        engine::Color colour = dark_ ? palette::dark::kFieldFocus : palette::kFieldFocus;
+        colour.a = field->isFocused() ? 1.0f : 0.0f;
+        rim->color = colour;
+    }
+
+private:
+    std::uint64_t themeRead_ = ~std::uint64_t{0};
+    bool dark_ = false;
+};
+
+// How the evolve button looks. Pressable: a coral pill with a white word. Not pressable (no
+// dot waits, no run yet): only a quiet rim and word, so the one thing it says is "not now".
+// While the Thing is complete it steps back altogether, fading out, and returns with the next
+// run.
+class EvolveLook : public engine::Component {
+public:
+    UIController* mainScreen = nullptr;
+    engine::Image* face = nullptr;
+    engine::Text* label = nullptr;
+    engine::Sprite filled;
+    engine::Sprite rim;
+
+    void LateUpdate() override {
+        if (!mainScreen || !face || !label || !mainScreen->btn) return;
+        const std::uint64_t revision = app().store().revision();
+        if (revision != themeRead_) {
+            themeRead_ = revision;
+            dark_ = app().store().GetInt(keys::kDarkmode) == 1;
+        }
+        const bool pressable = mainScreen->btn->IsInteractable();
+        engine::GameObject* banner = mainScreen->complete.TryGet();
+        const bool complete = banner && banner->activeInHierarchy();
+        const float target = complete ? 0.0f : 1.0f;
+        if (!started_) {
+            shown_ = target;
+            started_ = true;
+        }
+        // Out over about a quarter of a second, back as quickly.
+        const float step = app().time().deltaTime * 5.0f;
+        shown_ = shown_ < target ? std::min(target, shown_ + step) : std::max(target, shown_ - step);
+        if (shown_ != target) app().KeepFrames();
+
+        engine::Color faceColour = palette::kCoralButton;
+        engine::Color word = palette::kWhite;
+        if (!pressable) {
+            faceColour = dark_ ? palette::dark::kEvolveRestRim : palette::kEvolveRestRim;
+            word = dark_ ? palette::dark::kEvolveRestLabel : palette::kEvolveRestLabel;
+        }
+        const engine::Sprite& wanted = pressable ? filled : rim;
+        if (face->sprite != wanted) face->sprite = wanted;
+        faceColour.a *= shown_;
+        word.a *= shown_;
+        face->color = faceColour;
+        label->color = word;
+    }
+
+private:
+    std::uint64_t themeRead_ = ~std::uint64_t{0};
+    bool dark_ = false;
+    bool started_ = false;
+    float shown_ = 1.0f;
+};
+
+// The dots step back while the Thing is complete: their empty slots fade out and the row
+// shrinks a little (reduced motion: the fade alone); with the next run they come back. The
+// dots' own alpha stays the row's rule; only the slots under them are this part's.
+class DotsStepBack : public engine::Component {
+public:
+    UIController* mainScreen = nullptr;
+    std::vector<engine::Image*> slots;
+
+    void LateUpdate() override {
+        if (!mainScreen) return;
+        engine::GameObject* banner = mainScreen->complete.TryGet();
+        const bool complete = banner && banner->activeInHierarchy();
+        const float target = complete ? 0.0f : 1.0f;
+        if (!started_) {
+            shown_ = target;
+            started_ = true;
+        }
+        const float step = app().time().deltaTime * 4.0f;
+        shown_ = shown_ < target ? std::min(target, shown_ + step) : std::max(target, shown_ - step);
+        if (shown_ != target) app().KeepFrames();
+        for (auto* slot : slots) slot->color.a = shown_;
+        const float scale = ReducedMotion(app()) ? 1.0f : 0.6f + 0.4f * shown_;
+        gameObject().transform().scale = {scale, scale};
+        if (shown_ == target) SleepUntil(app().activityChanged());
+    }
+
+private:
+    bool started_ = false;
+    float shown_ = 1.0f;
+};
+
 ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
     ThingContainer::SpriteSet set;
     for (int i = 1; i <= kind.stages; ++i) {
@@ -213,6 +346,17 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
                                                  {0.2f, -5.0f, Ease::InOut},
                                                  {0.3f, 3.0f, Ease::InOut},
                                                  {0.4f, 0.0f, Ease::Out}}));
+    // The press that completes it: a swell with an overshoot, then the glow takes over.
+    clips.AddClip(Clip("ThingComplete", 0.8f)
+                      .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                             {0.24f, {1.2f, 1.2f}, Ease::Out},
+                                             {0.46f, {0.94f, 0.94f}, Ease::InOut},
+                                             {0.62f, {1.04f, 1.04f}, Ease::InOut},
+                                             {0.8f, {1, 1}, Ease::InOut}}));
+    clips.AddClip(Clip("ThingCompleteCalm", 0.8f)
+                      .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
+                                             {0.4f, {1.02f, 1.02f}, Ease::InOut},
+                                             {0.8f, {1, 1}, Ease::InOut}}));
     // The same beat for reduced motion, barely a tilt; as long, so taps count as before.
     clips.AddClip(Clip("WiggleCalm", 0.4f)
                       .Rotation("", Curve<float>{{0.0f, 0.0f},
@@ -261,6 +405,18 @@ void BuildCompleteBanner(Parts& parts, ui::Node& canvas) {
     label.Fill(90, 30, 90, 80);
     Localized(label, parts.texts, "complete", 68, palette::kText).Bold();
     label.Add<ThemeRole>().role = ThemeRole::Role::Text;
+    // Played when a press completes the Thing: unseen while the Thing swells, then the ribbon
+    // drops in from above and settles; reduced motion fades it in where it stands.
+    const Vec2 home{0, -kCountdownCentre};
+    const Vec2 above{0, -kCountdownCentre + 190};
+    auto& clips = banner.Add<engine::Animation>();
+    clips.AddClip(Clip("Arrive", 0.75f)
+                      .Position("", Curve<Vec2>{{0.0f, above}, {0.3f, above}, {0.75f, home, Ease::BackOut}})
+                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.45f, 1.0f, Ease::Out}})
+                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.5f, 1.0f, Ease::Out}}));
+    clips.AddClip(Clip("ArriveCalm", 0.75f)
+                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.75f, 1.0f, Ease::InOut}})
+                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.75f, 1.0f, Ease::InOut}}));
 }
 
 void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
@@ -280,6 +436,24 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
         if (auto* label = child->GetComponent<engine::Text>())
             label->alignment = engine::TextAnchor::MiddleCenter;
 
+    // The rim the field shows while it is typed in, around its face.
+    ui::Node rim = field.Child("FocusRim");
+    rim.Fill(-14, -14, -14, -14).Image("sprites/ui/pill_ring.svg", palette::kClearWhite).RaycastTarget(false);
+    auto& focus = field.Add<FieldFocus>();
+    focus.field = &field.Get<engine::InputField>();
+    focus.rim = &rim.Get<engine::Image>();
+
+    // The question the field answers; it comes and goes with the field.
+    ui::Node questionHolder(canvas, "WaitQuestion");
+    questionHolder.Anchor(ui::anchor::Bottom).Size(1000, 70).Pos(0, kQuestionCentre);
+    ui::Node question = questionHolder.Child("Question");
+    question.Fill();
+    Localized(question, parts.texts, "waitQuestion", 48, palette::kText).Bold();
+    question.Get<engine::Text>().raycastTarget = false;
+    question.Add<ThemeRole>().role = ThemeRole::Role::Text;
+    engine::GameObject* fieldObject = &field.object();
+    questionHolder.Add<ShownWith>().target = [fieldObject] { return fieldObject; };
+
     ui::Node error(canvas, "Error");
     error.Anchor(ui::anchor::Bottom).Size(1000, 60).Pos(0, kErrorCentre);
     Localized(error, parts.texts, "error", 44, palette::kErrorRed).Bold();
@@ -292,6 +466,10 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
     lasting.mainScreen = &mainScreen;
     lasting.label = &hint.Get<engine::Text>();
     lasting.label->color.a = 0.0f;
+    auto& asks = question.Add<WaitQuestion>();
+    asks.mainScreen = &mainScreen;
+    asks.label = &question.Get<engine::Text>();
+    asks.hint = &hint.Get<engine::Text>();
 }
 
 void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
@@ -307,6 +485,17 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
     ui::Node label = button.Child("Label");
     label.Fill(12, 0, 12, 12);
     Localized(label, parts.texts, "evolve", 60, palette::kWhite).Bold();
+    // Its look says whether it can be pressed; the tints leave that to it.
+    auto& look = button.Add<EvolveLook>();
+    look.mainScreen = &parts.mainScreen;
+    look.face = &button.Get<engine::Image>();
+    look.label = &label.Get<engine::Text>();
+    look.filled = look.face->sprite;
+    look.rim = parts.app.Service<engine::Assets>().LoadSprite("sprites/ui/pill_ring.svg");
+    auto& selectable = button.Get<engine::Button>();
+    engine::ColorBlock tints = selectable.colors();
+    tints.disabledColor = palette::kWhite;
+    selectable.SetColors(tints);
     // The pulse while a dot waits to be spent.
     auto& pulse = button.Add<engine::Animation>();
     pulse.AddClip(Clip("Pulse", 1.1f)
@@ -326,16 +515,32 @@ void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
     // The next step once the Thing is complete: where the wait entry stood, the way to the
     // kinds. It comes and goes with the completion banner.
     UIController& mainScreen = parts.mainScreen;
+    // The largest control while the Thing is complete: the evolve button and the dots step
+    // back then.
     ui::Node holder(canvas, "NewThing");
-    holder.Anchor(ui::anchor::Bottom).Size(720, 140).Pos(0, kFieldCentre + 16);
+    holder.Anchor(ui::anchor::Bottom).Size(840, 180).Pos(0, kNewThingCentre);
     ui::Node button = holder.Child("NewThingButton");
     button.Fill()
         .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
         .Button([&mainScreen] { mainScreen.TriggerPanel(true); })
         .Tag("PersistentButton");
     ui::Node label = button.Child("Label");
-    label.Fill(24, 0, 24, 8);
-    Localized(label, parts.texts, "newThing", 42, palette::kWhite).Bold();
+    label.Fill(36, 0, 36, 10);
+    Localized(label, parts.texts, "newThing", 54, palette::kWhite).Bold();
+    mainScreen.newThingButton = &button.object();
+    // The last beat of a completion: it waits for the ribbon, then rises into place (reduced
+    // motion: it fades in).
+    auto& clips = button.Add<engine::Animation>();
+    clips.AddClip(Clip("Arrive", 1.15f)
+                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.7f, 0.0f}, {0.9f, 1.0f, Ease::Out}})
+                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.75f, 0.0f}, {0.95f, 1.0f, Ease::Out}})
+                      .Scale("", Curve<Vec2>{{0.0f, {0.75f, 0.75f}},
+                                             {0.7f, {0.75f, 0.75f}},
+                                             {0.95f, {1.05f, 1.05f}, Ease::Out},
+                                             {1.15f, {1, 1}, Ease::InOut}}));
+    clips.AddClip(Clip("ArriveCalm", 1.15f)
+                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.6f, 0.0f}, {1.1f, 1.0f, Ease::InOut}})
+                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.6f, 0.0f}, {1.1f, 1.0f, Ease::InOut}}));
     holder.Add<ShownWith>().target = [&mainScreen] { return mainScreen.complete.TryGet(); };
     button.object().SetActive(false);
 }
@@ -368,6 +573,7 @@ void BuildStandard(engine::Scene& scene) {
     mainScreen.darkBtnImg0 = assets.LoadSprite("sprites/ui/icon_moon.svg");
     mainScreen.darkBtnImg1 = assets.LoadSprite("sprites/ui/icon_sun.svg");
     mainScreen.particlesPrefab = standard::SparkleBurst(app);
+    mainScreen.completeBurst = standard::CompletionBurst(app);
     Parts parts{app, mainScreen, standard::Texts(assets)};
 
     // Drawing order: the Thing at the back, the main screen over it, then the menu, the
@@ -385,7 +591,16 @@ void BuildStandard(engine::Scene& scene) {
                 auto& closeUp = child->AddComponent<CloseUp>();
                 closeUp.mainScreen = &mainScreen;
                 closeUp.drop = kRunDrop;
+                // The dots rise less: they stay near the question under them.
+                closeUp.lift = std::string(name) == "Dots" ? kEntryLift * 0.3f : kEntryLift;
             }
+    for (const auto& child : canvas.object().children())
+        if (child->name() == "Dots") {
+            auto& stepBack = child->AddComponent<DotsStepBack>();
+            stepBack.mainScreen = &mainScreen;
+            for (auto* image : child->GetComponentsInChildren<engine::Image>(true))
+                if (image->gameObject().name() == "Slot") stepBack.slots.push_back(image);
+        }
     BuildHeader(parts, canvas);
     standard::BuildSaveNotice(parts, canvas);
     standard::BuildInfoPanel(parts, canvas);
