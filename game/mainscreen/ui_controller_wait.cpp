@@ -123,8 +123,17 @@ engine::Routine UIController::StageCompletion() {
     auto& a = app();
     auto* thingClips = thing->gameObject().GetComponent<engine::Animation>();
     if (thingClips) PlayMotion(a, *thingClips, "ThingComplete");
-    if (auto* way = newThingButton.TryGet())
-        if (auto* clips = way->GetComponent<engine::Animation>()) PlayMotion(a, *clips, "Arrive");
+    // The way on shows with the banner, once the frame's late updates have switched it on.
+    if (auto* way = newThingButton.TryGet()) {
+        engine::Until shown{[this] {
+            auto* button = newThingButton.TryGet();
+            auto* banner = complete.TryGet();
+            return !button || !banner || !banner->activeSelf() || button->activeInHierarchy();
+        }};
+        co_await shown;
+        if (way->activeInHierarchy())
+            if (auto* clips = way->GetComponent<engine::Animation>()) PlayMotion(a, *clips, "Arrive");
+    }
     // The burst at the top of the swell; reduced motion throws none.
     co_await engine::Seconds{0.22f};
     if (!ReducedMotion(a) && completeBurst && thing) {
@@ -134,11 +143,11 @@ engine::Routine UIController::StageCompletion() {
             burst.transform().position = {0.0f, rect->anchoredPosition().y};
         StartRoutine(DestroyParticles(engine::Ref<engine::GameObject>(&burst)), "DestroyParticles");
     }
-    engine::Until swelled{[thingClips] { return !thingClips || !thingClips->IsPlaying("ThingComplete"); }};
+    // Nothing else plays on the Thing while it swells: a tap on it waits for a clip to end.
+    engine::Until swelled{[thingClips] { return !thingClips || !thingClips->IsPlaying(); }};
     co_await swelled;
     // Then the glow a complete Thing keeps, unless the run ended in the meantime.
-    if (thingClips && a.store().GetInt(keys::kThingComplete) == 1 && !thingClips->IsPlaying())
-        thingClips->Play("ThingStandard");
+    if (thingClips && a.store().GetInt(keys::kThingComplete) == 1) thingClips->Play("ThingStandard");
     staging_ = false;
 }
 

@@ -102,7 +102,9 @@ public:
         engine::GameObject* banner = mainScreen->complete.TryGet();
         const bool complete = banner && banner->activeInHierarchy();
         const bool running = field && !field->activeSelf() && !complete;
-        const bool asking = field && field->activeSelf() && !complete;
+        // Asking: no run yet, the entry waiting for the first wait.
+        const bool asking = field && field->activeSelf() && !complete &&
+                            app().store().GetInt(keys::kFirstTime) == 0;
         const float target = running ? drop : asking ? -lift : 0.0f;
         // Eases out over about a quarter of a second.
         const float step = std::min(1.0f, app().time().deltaTime * 14.0f);
@@ -287,7 +289,9 @@ public:
         shown_ = shown_ < target ? std::min(target, shown_ + step) : std::max(target, shown_ - step);
         if (shown_ != target) app().KeepFrames();
         for (auto* slot : slots) slot->color.a = shown_;
-        const float scale = ReducedMotion(app()) ? 1.0f : 0.6f + 0.4f * shown_;
+        // Once faded the row collapses, so not even the dots' tenth of a colour is left.
+        const float scale =
+            shown_ == 0.0f ? 0.0f : ReducedMotion(app()) ? 1.0f : 0.6f + 0.4f * shown_;
         gameObject().transform().scale = {scale, scale};
         if (shown_ == target) SleepUntil(app().activityChanged());
     }

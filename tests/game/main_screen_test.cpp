@@ -187,3 +187,108 @@ TEST_F(GameFixture, TheThingAndTheDotsCloseUpWhileTheEntryIsHiddenAndGoBackWhenI
     EXPECT_EQ(y(thing), thingDown);
     EXPECT_EQ(y(dots), dotsDown);
 }
+
+namespace {
+
+float ImageAlpha(engine::GameObject& object) {
+    return object.GetComponent<engine::Image>()->color.a;
+}
+float LabelAlpha(engine::GameObject& object) {
+    return object.GetChild(0)->GetComponent<engine::Text>()->color.a;
+}
+
+}  // namespace
+
+TEST_F(GameFixture, APressThatCompletesTheThingIsStagedAndAThingFoundCompleteIsShownSettled) {
+    for (const int reduced : {0, 1}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        app().store().SetInt("reducedMotion", reduced);
+        app().store().SetInt("rateMessageDismissed", 1);
+        // The heart's last press but one made: the dot of the finish day waits.
+        StartWithRun(6, 1, 6, 7.0f);
+        auto* uic = app().FindObjectOfType<UIController>();
+        session->Frames(100);
+        uic->RemoveQuoteScreen();
+        session->Frames(60);
+        engine::GameObject& evolve = *app().Find("Button");
+        engine::GameObject& way = *uic->newThingButton;
+        auto& thingClips = *uic->thing->gameObject().GetComponent<engine::Animation>();
+        evolve.GetComponent<engine::Button>()->Press();
+
+        // The rules happen at once: complete, the banner and the way on shown, evolve closed.
+        EXPECT_EQ(app().store().GetInt("thingComplete"), 1);
+        EXPECT_TRUE(uic->complete->activeSelf());
+        EXPECT_FALSE(evolve.GetComponent<engine::Button>()->IsInteractable());
+        session->Frames(2);
+        EXPECT_TRUE(way.activeInHierarchy());
+        EXPECT_TRUE(thingClips.IsPlaying(reduced ? "ThingCompleteCalm" : "ThingComplete"))
+            << "the swell";
+        EXPECT_EQ(ImageAlpha(way), 0.0f) << "the way on comes last";
+        EXPECT_EQ(ImageAlpha(*uic->complete), 0.0f) << "the ribbon waits for the swell";
+
+        session->Frames(18);
+        EXPECT_EQ(CountObjects("CompleteBurst"), reduced ? 0 : 1) << "the burst at the peak";
+        EXPECT_EQ(ImageAlpha(way), 0.0f);
+
+        session->Frames(90);
+        EXPECT_FLOAT_EQ(ImageAlpha(*uic->complete), 1.0f);
+        EXPECT_FLOAT_EQ(ImageAlpha(way), 1.0f);
+        EXPECT_FLOAT_EQ(LabelAlpha(way), 1.0f);
+        EXPECT_EQ(ImageAlpha(evolve), 0.0f) << "the evolve button stepped back";
+        EXPECT_EQ(LabelAlpha(evolve), 0.0f);
+        EXPECT_EQ(app().Find("Dots")->transform().scale.x, 0.0f) << "the dots stepped back";
+        EXPECT_TRUE(thingClips.IsPlaying("ThingStandard")) << "then the glow";
+        EXPECT_FALSE(uic->StagingComplete());
+        // The way on is the largest control now.
+        const engine::Rect wayRect = way.GetComponent<engine::RectTransform>()->CanvasRect();
+        const engine::Rect evolveRect = evolve.GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_GT(wayRect.w, evolveRect.w);
+        EXPECT_GE(wayRect.h, evolveRect.h);
+
+        // A new start on the complete Thing: the settled screen at once, nothing replayed.
+        session->Restart();
+        session->Frames(3);
+        uic = app().FindObjectOfType<UIController>();
+        EXPECT_FALSE(uic->StagingComplete());
+        EXPECT_FLOAT_EQ(ImageAlpha(*uic->complete), 1.0f);
+        EXPECT_FLOAT_EQ(ImageAlpha(*uic->newThingButton), 1.0f);
+        EXPECT_EQ(ImageAlpha(*app().Find("Button")), 0.0f);
+        EXPECT_FALSE(uic->thing->gameObject().GetComponent<engine::Animation>()->IsPlaying(
+            "ThingComplete"));
+
+        // The next run brings the evolve button and the dots back.
+        uic->thing->Reset();
+        session->Frames(60);
+        EXPECT_GT(ImageAlpha(*app().Find("Button")), 0.0f);
+        EXPECT_EQ(app().Find("Dots")->transform().scale.x, 1.0f);
+    }
+}
+
+TEST_F(GameFixture, TheWaitEntryAsksItsQuestionAndGivesItsPlaceToTheError) {
+    app().store().SetInt("rateMessageDismissed", 1);
+    session->Restart();
+    auto* uic = app().FindObjectOfType<UIController>();
+    session->Frames(100);
+    uic->RemoveQuoteScreen();
+    session->Frames(60);
+    engine::GameObject& question = *app().Find("Question");
+    auto alpha = [&] { return question.GetComponent<engine::Text>()->color.a; };
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    // A too short wait: the flash takes the question's place, which comes back after it.
+    uic->inputField->SetText("2");
+    uic->EnterWaitDays();
+    session->Frames(41);
+    EXPECT_EQ(alpha(), 0.0f);
+    // After the flashes and the lasting line that names the minimum.
+    session->Frames(900);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    // The resting evolve button shows its rim, not a face.
+    engine::GameObject& evolve = *app().Find("Button");
+    EXPECT_LT(ImageAlpha(evolve), 1.0f);
+    // A wait accepted: the question goes with the field and the button fills.
+    uic->inputField->SetText("6");
+    uic->EnterWaitDays();
+    session->Frames(3);
+    EXPECT_FALSE(question.activeInHierarchy());
+    EXPECT_FLOAT_EQ(ImageAlpha(evolve), 1.0f);
+}

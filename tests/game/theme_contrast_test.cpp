@@ -294,11 +294,11 @@ TEST_P(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     // error is read at the height of its flash.
     app().FindObjectOfType<quillory::Thing>()->Reset();
     Wait(0.5f);
-    Check("bright-entry", {"Header", "InputField"});
+    Check("bright-entry", {"Header", "InputField", "WaitQuestion"});
     for (const char* theme : {"bright", "dark"}) {
         if (std::string(theme) == "dark") uic().ToggleDarkMode();
         Wait(0.5f);
-        Check(std::string(theme) + "-entry", {"Header", "InputField"});
+        Check(std::string(theme) + "-entry", {"Header", "InputField", "WaitQuestion"});
         uic().inputField->SetText("2");
         uic().EnterWaitDays();
         session->Frames(41);

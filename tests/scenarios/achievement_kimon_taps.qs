@@ -10,8 +10,8 @@ wait 1.2
 tap-at 540 960
 wait 1.0
 expect active AchievementNotificationScreen = false
-# The first stage of the kimon sits low in its square.
-tap-at 540 1070
+# The first stage of the kimon sits low in its square: a point below the Thing's middle.
+tap Thing 0 -110
 expect pref timesKimonPressed = 92
 frames 2
 expect active AchievementNotificationScreen = true
@@ -27,7 +27,7 @@ wait 1.2
 tap-at 540 960
 wait 1.0
 expect active AchievementNotificationScreen = false
-tap-at 540 1070
+tap Thing 0 -110
 expect pref timesKimonPressed = 2917
 frames 2
 expect active AchievementNotificationScreen = true

@@ -151,16 +151,18 @@ class Doc:
             nx, ny = pts[(i + 1) % 4][0], pts[(i + 1) % 4][1]
             d += f" Q{f(pts[i][2])} {f(pts[i][3])} {f(nx)} {f(ny)}"
         d += " Z"
-        light, _, _, outline = PAL[colour]
+        # a warm rim of the sparkle's own deep shade, never a dark line: on a pink or coral
+        # Thing a dark edge around a small star reads as a grey smudge
+        light, _, deep, _ = PAL[colour]
         self.add(
-            f'<path d="{d}" fill="{light}" stroke="{outline}" stroke-width="{f(max(6, r * 0.12))}" '
+            f'<path d="{d}" fill="{light}" stroke="{deep}" stroke-width="{f(max(4, r * 0.08))}" '
             f'stroke-linejoin="round"/>'
         )
 
     def dot_sparkle(self, x, y, r, colour="butter"):
-        light, _, _, outline = PAL[colour]
-        self.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{light}" stroke="{outline}" '
-                 f'stroke-width="{f(max(5, r * 0.35))}"/>')
+        light, _, deep, _ = PAL[colour]
+        self.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{light}" stroke="{deep}" '
+                 f'stroke-width="{f(max(3, r * 0.25))}"/>')
 
     def render(self):
         head = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1000" width="1000" height="1000">'
