@@ -62,7 +62,7 @@ constexpr float kNewThingCentre = 280.0f;
 // How far the Thing and the dots come down while the wait entry is hidden, and how far they
 // rise while it asks for a wait.
 constexpr float kRunDrop = 76.0f;
-constexpr float kEntryLift = 190.0f;
+constexpr float kEntryLift = 170.0f;
 
 // Shows its children exactly while `target` gives an object that is shown, checked after
 // the updates of every frame in which an object was switched on or off, moved or destroyed.
@@ -412,15 +412,15 @@ void BuildCompleteBanner(Parts& parts, ui::Node& canvas) {
     // Played when a press completes the Thing: unseen while the Thing swells, then the ribbon
     // drops in from above and settles; reduced motion fades it in where it stands.
     const Vec2 home{0, -kCountdownCentre};
-    const Vec2 above{0, -kCountdownCentre + 190};
+    const Vec2 above{0, -kCountdownCentre + 110};
     auto& clips = banner.Add<engine::Animation>();
     clips.AddClip(Clip("Arrive", 0.75f)
                       .Position("", Curve<Vec2>{{0.0f, above}, {0.3f, above}, {0.75f, home, Ease::BackOut}})
                       .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.45f, 1.0f, Ease::Out}})
                       .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.5f, 1.0f, Ease::Out}}));
-    clips.AddClip(Clip("ArriveCalm", 0.75f)
-                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.75f, 1.0f, Ease::InOut}})
-                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.75f, 1.0f, Ease::InOut}}));
+    clips.AddClip(Clip("ArriveCalm", 0.6f)
+                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.1f, 0.0f}, {0.6f, 1.0f, Ease::InOut}})
+                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.1f, 0.0f}, {0.6f, 1.0f, Ease::InOut}}));
 }
 
 void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
@@ -522,15 +522,15 @@ void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
     // The largest control while the Thing is complete: the evolve button and the dots step
     // back then.
     ui::Node holder(canvas, "NewThing");
-    holder.Anchor(ui::anchor::Bottom).Size(840, 180).Pos(0, kNewThingCentre);
+    holder.Anchor(ui::anchor::Bottom).Size(900, 180).Pos(0, kNewThingCentre);
     ui::Node button = holder.Child("NewThingButton");
     button.Fill()
         .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
         .Button([&mainScreen] { mainScreen.TriggerPanel(true); })
         .Tag("PersistentButton");
     ui::Node label = button.Child("Label");
-    label.Fill(36, 0, 36, 10);
-    Localized(label, parts.texts, "newThing", 54, palette::kWhite).Bold();
+    label.Fill(28, 0, 28, 10);
+    Localized(label, parts.texts, "newThing", 50, palette::kWhite).Bold();
     mainScreen.newThingButton = &button.object();
     // The last beat of a completion: it waits for the ribbon, then rises into place (reduced
     // motion: it fades in).
@@ -542,9 +542,9 @@ void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
                                              {0.7f, {0.75f, 0.75f}},
                                              {0.95f, {1.05f, 1.05f}, Ease::Out},
                                              {1.15f, {1, 1}, Ease::InOut}}));
-    clips.AddClip(Clip("ArriveCalm", 1.15f)
-                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.6f, 0.0f}, {1.1f, 1.0f, Ease::InOut}})
-                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.6f, 0.0f}, {1.1f, 1.0f, Ease::InOut}}));
+    clips.AddClip(Clip("ArriveCalm", 1.0f)
+                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f, Ease::InOut}})
+                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f, Ease::InOut}}));
     holder.Add<ShownWith>().target = [&mainScreen] { return mainScreen.complete.TryGet(); };
     button.object().SetActive(false);
 }
@@ -596,7 +596,7 @@ void BuildStandard(engine::Scene& scene) {
                 closeUp.mainScreen = &mainScreen;
                 closeUp.drop = kRunDrop;
                 // The dots rise less: they stay near the question under them.
-                closeUp.lift = std::string(name) == "Dots" ? kEntryLift * 0.3f : kEntryLift;
+                closeUp.lift = std::string(name) == "Dots" ? kEntryLift * 0.6f : kEntryLift;
             }
     for (const auto& child : canvas.object().children())
         if (child->name() == "Dots") {
