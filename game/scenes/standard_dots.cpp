@@ -141,7 +141,8 @@ engine::ObjectBuilder SparkleBurst(engine::App& app) {
 }
 
 engine::ObjectBuilder CompletionBurst(engine::App& app) {
-    return Burst(app, {16, 16, 110.0f, {520.0f, 1100.0f}, {0.6f, 0.9f}, {0.45f, 0.7f}});
+    // More golden stars than the tap's burst: they carry it on the cream as well as on the Thing.
+    return Burst(app, {10, 22, 110.0f, {520.0f, 1100.0f}, {0.6f, 0.9f}, {0.5f, 0.75f}});
 }
 
 }  // namespace quillory::standard
