@@ -11,6 +11,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/palette.h"
 #include "game/core/saved_keys.h"
@@ -36,7 +37,7 @@ constexpr Color kTodayDark = palette::kCoral;
 constexpr Color kNone{1.0f, 1.0f, 1.0f, 0.0f};
 
 constexpr float kRowWidth = 1000.0f;
-constexpr float kRowHeight = 130.0f;
+constexpr float kRowHeight = 190.0f;
 constexpr float kPicture = 110.0f;
 
 CalendarMonth MonthOf(const engine::LocalDate& date) { return {date.year, date.month}; }
@@ -117,6 +118,9 @@ void CalendarPage::Refresh() {
 
     const int blanks = LeadingBlanks(shown_, firstWeekday);
     const int length = engine::DaysInMonth(shown_.year, shown_.month);
+    if (auto* object = grid.TryGet())
+        if (auto* rect = object->GetComponent<engine::RectTransform>())
+            rect->sizeDelta.y = static_cast<float>((blanks + length + 6) / 7) * weekHeight;
     auto& assets = a.Service<engine::Assets>();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Cell& cell = cells[i];
@@ -175,7 +179,7 @@ void CalendarPage::Refresh() {
             const ThingKind* kind = FindThingKind(entry.kind);
             if (!date || !kind || MonthOf(*date) != shown_) continue;
             ui::Node row(*list, "CalendarThing" + std::to_string(index++));
-            row.Size(kRowWidth, kRowHeight + 20)
+            row.Size(kRowWidth, kRowHeight)
                 .Image("sprites/ui/achievement_card.svg", palette::kWhite)
                 .Tag("ShelfCard")
                 .RaycastTarget(false);
@@ -183,7 +187,7 @@ void CalendarPage::Refresh() {
                 .Anchor(ui::anchor::TopLeft)
                 .Pivot(0.0f, 1.0f)
                 .Size(kPicture, kPicture)
-                .Pos(30, -20)
+                .Pos(30, -(kRowHeight - kPicture) / 2)
                 .Image(kind->SpritePath(kind->stages, entry.dark && kind->darkSet != nullptr))
                 .PreserveAspect()
                 .RaycastTarget(false);
@@ -208,9 +212,12 @@ void CalendarPage::Refresh() {
                                            ? say("shelfWaitedOne")
                                            : Replace(say("shelfWaited"), "{days}",
                                                      std::to_string(entry.days));
-            line("Finished", 80, 50)
-                .Text(Replace(say("shelfFinished"), "{date}", dateText) + " · " + waited, 32,
-                      palette::kSoftText, engine::TextAnchor::MiddleLeft)
+            line("Finished", 78, 46)
+                .Text(Replace(say("shelfFinished"), "{date}", dateText), 32, palette::kSoftText,
+                      engine::TextAnchor::MiddleLeft)
+                .Tag("SoftText");
+            line("Waited", 128, 46)
+                .Text(waited, 32, palette::kSoftText, engine::TextAnchor::MiddleLeft)
                 .Tag("SoftText");
         }
         list->SetActive(index > 0);

@@ -68,6 +68,8 @@ public:
     engine::Ref<engine::Button> next;
     std::vector<engine::Ref<engine::Text>> weekdays;  // seven, left to right
     std::vector<Cell> cells;
+    engine::Ref<engine::GameObject> grid;  // as tall as the weeks the month spans
+    float weekHeight = 0.0f;
     engine::Ref<engine::Text> streak;
     engine::Ref<engine::Text> best;
     engine::Ref<engine::GameObject> finished;  // the rows of this month's finished Things
