@@ -50,6 +50,17 @@ std::string Replace(std::string text, const std::string& what, const std::string
 
 }  // namespace
 
+std::vector<std::string> CalendarTextKeys() {
+    std::vector<std::string> keys = {"calendarFirstWeekday", "calendarDate", "calendarDays",
+                                     "calendarDaysOne"};
+    for (int day = 0; day < 7; ++day) keys.push_back("calendarWeekday" + std::to_string(day));
+    for (int month = 1; month <= 12; ++month) {
+        keys.push_back("calendarMonth" + std::to_string(month));
+        keys.push_back("calendarOfMonth" + std::to_string(month));
+    }
+    return keys;
+}
+
 CalendarMonth StepMonth(const CalendarMonth& from, int months) {
     const std::int64_t index = std::int64_t{from.year} * 12 + (from.month - 1) + months;
     const std::int64_t least = std::int64_t{engine::kMinYear} * 12;

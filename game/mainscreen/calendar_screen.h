@@ -21,6 +21,10 @@ namespace quillory {
 
 class UIController;
 
+// The keys of the texts the calendar writes from code: names of months and weekdays, the
+// first day of the week, dates and counts of days.
+std::vector<std::string> CalendarTextKeys();
+
 // A month of the calendar: its year and month.
 struct CalendarMonth {
     int year = 1;
