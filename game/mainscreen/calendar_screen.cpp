@@ -1,6 +1,7 @@
 #include "game/mainscreen/calendar_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/calendar/clock.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/palette.h"
 #include "game/core/saved_keys.h"
@@ -234,6 +236,27 @@ void CalendarPage::Refresh() {
         list->SetActive(index > 0);
     }
     if (auto* theme = gameObject().GetComponentInParent<ScreenTheme>()) theme->MarkChanged();
+}
+
+void CalendarSwipe::OnBeginDrag(const engine::PointerEvent& event) {
+    const engine::Vec2 moved = event.position - event.pressPosition;
+    scrolling_ = std::abs(moved.y) >= std::abs(moved.x);
+    if (auto* view = scroll.TryGet(); view && scrolling_) view->OnBeginDrag(event);
+}
+
+void CalendarSwipe::OnDrag(const engine::PointerEvent& event) {
+    if (auto* view = scroll.TryGet(); view && scrolling_) view->OnDrag(event);
+}
+
+void CalendarSwipe::OnEndDrag(const engine::PointerEvent& event) {
+    if (scrolling_) {
+        if (auto* view = scroll.TryGet()) view->OnEndDrag(event);
+        scrolling_ = false;
+        return;
+    }
+    const engine::Vec2 moved = event.position - event.pressPosition;
+    if (std::abs(moved.x) < kLeast || std::abs(moved.x) <= std::abs(moved.y)) return;
+    if (auto* pages = page.TryGet()) pages->Step(moved.x < 0 ? 1 : -1);
 }
 
 }  // namespace quillory

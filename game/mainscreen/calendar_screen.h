@@ -7,6 +7,7 @@
 #include "engine/calendar/date.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/pointer_events.h"
 #include "game/core/run.h"
 #include "game/core/shelf.h"
 
@@ -14,6 +15,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -87,6 +89,28 @@ public:
 
 private:
     CalendarMonth shown_;
+};
+
+// A finger swiped across the month's days turns the page: to the left the next month, to the
+// right the one before. A drag that goes more up or down than across scrolls the screen, as
+// it would anywhere else on it.
+class CalendarSwipe : public engine::Component,
+                      public engine::IBeginDragHandler,
+                      public engine::IDragHandler,
+                      public engine::IEndDragHandler {
+public:
+    // Across at least this far, in output pixels, and more across than up or down.
+    static constexpr float kLeast = 40.0f;
+
+    engine::Ref<CalendarPage> page;
+    engine::Ref<engine::ScrollRect> scroll;
+
+    void OnBeginDrag(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnEndDrag(const engine::PointerEvent& event) override;
+
+private:
+    bool scrolling_ = false;
 };
 
 }  // namespace quillory

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_stop.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/palette.h"
 #include "game/mainscreen/calendar_screen.h"
@@ -90,6 +91,11 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
 
     ui::Node grid = At(content, "CalendarDays", 0, 0, kWidth, 6 * kCellHeight);
     page.grid = &grid.object();
+    // Clear, but it takes the finger: a swipe across the days turns the page.
+    grid.Image(palette::kClearWhite);
+    auto& swipe = grid.Add<CalendarSwipe>();
+    swipe.page = &page;
+    swipe.scroll = &scroll.Get<engine::ScrollRect>();
     page.weekHeight = kCellHeight;
     for (int i = 0; i < CalendarPage::kCells; ++i) {
         const float x = static_cast<float>(i % 7) * kCellWidth;

@@ -1,11 +1,17 @@
 // The calendar's page arithmetic: where a month starts on a week that begins on Sunday or
-// Monday, turning pages at the calendar's ends, and how far the pages go.
+// Monday, turning pages at the calendar's ends, how far the pages go, and a swipe across the
+// days.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/calendar/date_text.h"
+#include "engine/core/app.h"
+#include "engine/store/store.h"
 #include "game/mainscreen/calendar_screen.h"
+#include "game/testing/headless_start.h"
 
 using quillory::CalendarMonth;
 
@@ -74,4 +80,48 @@ TEST(CalendarPage, ThePagesSpanTheHistoryTheShelfAndToday) {
     span = quillory::PagesFor(ahead, {{"egg", 4, "not a date", false}}, today);
     EXPECT_EQ(span.first, (CalendarMonth{2026, 10}));
     EXPECT_EQ(span.last, (CalendarMonth{2027, 6}));
+}
+
+TEST(CalendarPage, ASwipeAcrossTheDaysTurnsThePageAndOneUpOrDownDoesNot) {
+    quillory::LaunchOptions options;
+    options.saveDir = std::filesystem::temp_directory_path() /
+                      ("quillory-calendar-swipe-" + std::to_string(::getpid()));
+    auto session = quillory::StartHeadless(options, "2027-03-12T09:00:00");
+    session->Frames(2);
+    session->app().store().SetString("daysSeen", "2027-01-10:1");
+    auto* page = session->app().FindObjectOfType<quillory::CalendarPage>(true);
+    auto* swipe = session->app().FindObjectOfType<quillory::CalendarSwipe>(true);
+    ASSERT_TRUE(page && swipe);
+    page->Open();
+    ASSERT_EQ(page->shown(), (CalendarMonth{2027, 3}));
+    struct Case {
+        const char* what;
+        engine::Vec2 from, to;  // output pixels
+        CalendarMonth after;
+    };
+    const Case cases[] = {
+        {"to the left on the last page", {400, 500}, {200, 510}, {2027, 3}},
+        {"to the right: the month before", {200, 500}, {400, 490}, {2027, 2}},
+        {"too short to count", {200, 500}, {230, 500}, {2027, 2}},
+        {"more down than across: a scroll", {200, 500}, {300, 700}, {2027, 2}},
+        {"to the right again", {100, 500}, {300, 500}, {2027, 1}},
+        {"to the right on the first page", {100, 500}, {300, 500}, {2027, 1}},
+        {"to the left: the next month", {400, 500}, {300, 480}, {2027, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PointerEvent event;
+        event.touch = true;
+        event.pressPosition = c.from;
+        // The drag starts a little way along, goes on and ends at `to`.
+        event.position = c.from + (c.to - c.from) * 0.2f;
+        swipe->OnBeginDrag(event);
+        event.position = c.from + (c.to - c.from) * 0.6f;
+        swipe->OnDrag(event);
+        event.position = c.to;
+        swipe->OnEndDrag(event);
+        EXPECT_EQ(page->shown(), c.after);
+    }
+    session.reset();
+    std::filesystem::remove_all(options.saveDir);
 }
