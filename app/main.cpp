@@ -64,6 +64,7 @@ status 3, changing nothing.
 const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   frames N | wait SECONDS                 advance game time (the device clock moves with it)
   clock set YYYY-MM-DDTHH:MM:SS | clock +3d | clock -1d | clock +2h | clock -30m | clock +10s
+  zone Europe/Berlin                      the device moves to another time zone
   pause | resume | restart                background, foreground, a new process on the same save
   set pref KEY = 3 | = 1.5 | = "text"     (a key the game reads as a float, like n, stores 3.0)
   tap OBJ | hold OBJ SECONDS | release | touch OBJ | untouch | tap-at X Y | wheel OBJ STEPS

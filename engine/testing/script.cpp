@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <istream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -304,6 +306,22 @@ void ScriptRunner::RegisterBuiltins() {
         } else {
             throw ScriptError("clock set YYYY-MM-DDTHH:MM:SS | clock +3d");
         }
+    });
+    // The device moves to another time zone: the instant goes on, the wall clock shows that
+    // zone's time from now on. Only a zone's name is taken (letters, digits, "_", "-", "+" and
+    // "/" between parts), never a path of its own.
+    Register("zone", [](ScriptRunner&, const auto& a) {
+        if (a.size() != 1) throw ScriptError("zone NAME (such as Europe/Berlin)");
+        const std::string& name = a[0];
+        bool named = !name.empty() && name.front() != '/' && name.back() != '/' &&
+                     name.find("..") == std::string::npos && name.find("//") == std::string::npos;
+        for (char c : name)
+            named = named && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                              (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '+' ||
+                              c == '/');
+        if (!named) throw ScriptError("not a time zone name: " + name);
+        ::setenv("TZ", name.c_str(), 1);
+        ::tzset();
     });
     Register("pause", [](ScriptRunner& r, const auto&) { r.session().Pause(); });
     Register("resume", [](ScriptRunner& r, const auto&) { r.session().Resume(); });

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/achievements/achievement.h"
 #include "game/core/palette.h"
+#include "game/core/run.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
@@ -44,6 +45,8 @@ void AchievementController::UpdateStreak() {
     streakSecond_ = engine::FloorDiv(now.instant_ms, 1000);
     Keep(StreakAfterOpening(*this, now.local.date));
     lastTime = now.local.date;
+    // The calendar keeps the day too, on the same days the streak counts.
+    RecordDayInSave(app().store(), now.local.date, kDayOpened);
 }
 
 void AchievementController::UpdateStreakOnNewDay() {

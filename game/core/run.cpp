@@ -178,4 +178,112 @@ DayCheckOutcome CheckDay(const SavedRun& run, const engine::ClockReading& now) {
     return outcome;
 }
 
+std::uint8_t DayHistory::MarksOn(const engine::LocalDate& date) const {
+    if (days.empty() || date < first) return 0;
+    const std::int64_t index = engine::DaysSinceEpoch(date) - engine::DaysSinceEpoch(first);
+    return index < static_cast<std::int64_t>(days.size()) ? days[static_cast<std::size_t>(index)]
+                                                          : 0;
+}
+
+engine::LocalDate DayHistory::last() const {
+    return engine::DateFromDaysSinceEpoch(engine::DaysSinceEpoch(first) +
+                                          static_cast<std::int64_t>(days.size()) - 1);
+}
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::size_t kDateLength = 10;  // YYYY-MM-DD
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Days without a mark at the end say nothing: the saved form may pad one.
+void TrimEmptyEnd(DayHistory& history) {
+    while (!history.days.empty() && history.days.back() == 0) history.days.pop_back();
+    if (history.days.empty()) history = DayHistory{};
+}
+
+}  // namespace
+
+std::string FormatDayHistory(const DayHistory& history) {
+    if (history.empty()) return "";
+    std::string text = engine::FormatDate(history.first) + ":";
+    text.reserve(text.size() + (history.days.size() + 1) / 2);
+    for (std::size_t i = 0; i < history.days.size(); i += 2) {
+        const int low = history.days[i] & 3;
+        const int high = i + 1 < history.days.size() ? history.days[i + 1] & 3 : 0;
+        text += kHexDigits[low | (high << 2)];
+    }
+    return text;
+}
+
+std::optional<DayHistory> ParseDayHistory(std::string_view text) {
+    if (text.empty()) return DayHistory{};
+    if (text.size() <= kDateLength + 1 || text[kDateLength] != ':') return std::nullopt;
+    const std::string_view bits = text.substr(kDateLength + 1);
+    if (bits.size() > (kMaxHistoryDays + 1) / 2) return std::nullopt;
+    const auto first = engine::ParseDate(std::string(text.substr(0, kDateLength)));
+    if (!first) return std::nullopt;
+    DayHistory history{*first, {}};
+    history.days.reserve(bits.size() * 2);
+    for (char c : bits) {
+        const int value = HexValue(c);
+        if (value < 0) return std::nullopt;
+        history.days.push_back(static_cast<std::uint8_t>(value & 3));
+        history.days.push_back(static_cast<std::uint8_t>(value >> 2));
+    }
+    TrimEmptyEnd(history);
+    if (history.empty()) return history;
+    if (history.days.size() > static_cast<std::size_t>(kMaxHistoryDays)) return std::nullopt;
+    // Every day kept is a day of the calendar.
+    const std::int64_t end = engine::DaysSinceEpoch(history.first) +
+                             static_cast<std::int64_t>(history.days.size()) - 1;
+    if (end > engine::DaysSinceEpoch({engine::kMaxYear, 12, 31})) return std::nullopt;
+    return history;
+}
+
+std::optional<DayHistory> RecordDay(const DayHistory& history, const engine::LocalDate& date,
+                                    std::uint8_t marks) {
+    marks &= kDayOpened | kDayPressed;
+    if (!engine::IsValid(date)) return std::nullopt;
+    if (marks == 0) return history;
+    if (history.empty()) return DayHistory{date, {marks}};
+    const std::int64_t first = engine::DaysSinceEpoch(history.first);
+    const std::int64_t day = engine::DaysSinceEpoch(date);
+    const std::int64_t size = static_cast<std::int64_t>(history.days.size());
+    const std::int64_t from = std::min(first, day);
+    const std::int64_t to = std::max(first + size - 1, day);
+    if (to - from + 1 > kMaxHistoryDays) return std::nullopt;
+    DayHistory next = history;
+    if (day < first) {
+        next.first = date;
+        next.days.insert(next.days.begin(), static_cast<std::size_t>(first - day), 0);
+    } else if (day >= first + size) {
+        next.days.resize(static_cast<std::size_t>(day - first + 1), 0);
+    }
+    next.days[static_cast<std::size_t>(day - from)] |= marks;
+    return next;
+}
+
+DayHistory ReadDayHistory(const engine::Store& store) {
+    return ParseDayHistory(store.GetString(keys::kDaysSeen)).value_or(DayHistory{});
+}
+
+void RecordDayInSave(engine::Store& store, const engine::LocalDate& date, std::uint8_t marks) {
+    if (marks & kDayPressed) marks |= kDayOpened;
+    const std::string& saved = store.GetString(keys::kDaysSeen);
+    std::optional<DayHistory> history = ParseDayHistory(saved);
+    if (!history) {
+        store.SetString(keys::kDaysSeenUnreadable, saved);
+        history = DayHistory{};
+    }
+    const std::optional<DayHistory> next = RecordDay(*history, date, marks);
+    if (!next) return;
+    WriteText(store, keys::kDaysSeen, FormatDayHistory(*next));
+}
+
 }  // namespace quillory

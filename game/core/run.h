@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/calendar/clock.h"
 #include "engine/calendar/date.h"
@@ -112,5 +114,50 @@ bool DayChanged(const SavedRun& run, const engine::ClockReading& now);
 DayCheckOutcome CheckDay(const SavedRun& run, const engine::ClockReading& now);
 // The day saved with its instant, as every check and reset leaves it.
 void MarkChecked(SavedRun& run, const engine::ClockReading& now);
+
+// The days the player came back, as the save keeps them under "daysSeen": from the first date
+// on, for every local calendar date whether the game was opened and whether an evolve press
+// was made. A day is a local date, as for the streak: a flight across time zones or a clock
+// turned back only names another date, which is marked like any other; nothing already marked
+// is ever taken away.
+enum DayMark : std::uint8_t { kDayOpened = 1, kDayPressed = 2 };
+
+struct DayHistory {
+    engine::LocalDate first;
+    std::vector<std::uint8_t> days;  // one entry a day from `first`: DayMark bits
+
+    bool empty() const { return days.empty(); }
+    std::uint8_t MarksOn(const engine::LocalDate& date) const;
+    bool Opened(const engine::LocalDate& date) const { return MarksOn(date) & kDayOpened; }
+    bool Pressed(const engine::LocalDate& date) const { return MarksOn(date) & kDayPressed; }
+    // The last date kept (only meaningful when not empty).
+    engine::LocalDate last() const;
+
+    bool operator==(const DayHistory&) const = default;
+};
+
+// A hundred years of days: a longer history is refused rather than kept, both when read and
+// when a day would stretch it (a clock set decades away).
+inline constexpr int kMaxHistoryDays = 36600;
+
+// The saved form: the first date, a colon, then one hex digit for every two days, the earlier
+// day in the low two bits ("2027-03-01:31" is opened and pressed on the 1st, opened on the
+// 2nd). The empty history is the empty text.
+std::string FormatDayHistory(const DayHistory& history);
+// The history a saved text holds; the empty text is the empty history. Anything else that is
+// not exactly the form above (a bad date, a stray character, more days than the cap, days past
+// the calendar's last date) is nothing.
+std::optional<DayHistory> ParseDayHistory(std::string_view text);
+// The history with `marks` added on `date`: days before the first are put in front, days
+// after the last added at the end. Nothing (refused) when the history would grow past the cap.
+std::optional<DayHistory> RecordDay(const DayHistory& history, const engine::LocalDate& date,
+                                    std::uint8_t marks);
+
+// The history as saved; an unreadable one reads as empty.
+DayHistory ReadDayHistory(const engine::Store& store);
+// Marks a day in the saved history; writes only when it changes. An unreadable saved history
+// is kept aside under "daysSeenUnreadable" before a new one starts, so nothing is overwritten
+// unread. A press is made in an open game: it marks the day opened too.
+void RecordDayInSave(engine::Store& store, const engine::LocalDate& date, std::uint8_t marks);
 
 }  // namespace quillory

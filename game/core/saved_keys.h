@@ -43,6 +43,9 @@ inline constexpr const char* kSoundOff = "soundOff";                // I 1 = no 
 inline constexpr const char* kReminderOff = "reminderOff";          // I 1 = no daily reminder
 inline constexpr const char* kReminderTime = "reminderTime";        // T "HH:MM", "" = 13:00
 inline constexpr const char* kReducedMotion = "reducedMotion";      // I 1 = calmer motion
+// The days the game was opened and pressed on (see DayHistory in run.h); absent = none kept.
+inline constexpr const char* kDaysSeen = "daysSeen";                      // T
+inline constexpr const char* kDaysSeenUnreadable = "daysSeenUnreadable";  // T a history put aside
 
 // The keys the game reads as floats (every other number is an int).
 inline constexpr const char* kFloatKeys[] = {kN};

@@ -99,6 +99,7 @@ void Thing::Upgrade() {
     timesButtonPressed = press.run.timesButtonPressed;
     (*clips)[kStandardClip].wrapMode = engine::WrapMode::Once;
     store.SetInt(keys::kTimesButtonPressed, timesButtonPressed);
+    RecordDayInSave(store, app().clock().Today(), kDayPressed);
     if (press.advanced) {
         ShowStage(static_cast<int>(n));
         n = press.run.n;

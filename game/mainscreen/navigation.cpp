@@ -5,6 +5,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/input_field.h"
+#include "game/mainscreen/calendar_screen.h"
 #include "game/mainscreen/extra_screens.h"
 
 namespace quillory {
@@ -75,6 +76,13 @@ void Navigation::SettingsScreenActive(bool open) {
     SlideScreen(*settingsScreen, *helpScreen, settingsScreenOpen, open);
 }
 
+void Navigation::CalendarScreenActive(bool open) {
+    if (!calendarScreen.TryGet()) return;
+    if (open && !calendarScreenOpen)
+        if (auto* page = calendarPage.TryGet()) page->Open();
+    SlideScreen(*calendarScreen, *helpScreen, calendarScreenOpen, open);
+}
+
 void Navigation::RemoveQuoteScreen() {
     ClipsOf(*quoteScreen).Play();
     quoteScreenActive = false;
@@ -82,7 +90,9 @@ void Navigation::RemoveQuoteScreen() {
 
 void Navigation::BackKey(engine::App& app) {
     if (!app.Service<engine::Input>().GetKeyDown(engine::Key::Escape)) return;
-    if (shelfScreenOpen) {
+    if (calendarScreenOpen) {
+        CalendarScreenActive(false);
+    } else if (shelfScreenOpen) {
         ShelfScreenActive(false);
     } else if (settingsScreenOpen) {
         SettingsScreenActive(false);

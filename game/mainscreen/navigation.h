@@ -10,6 +10,7 @@ class InputField;
 
 namespace quillory {
 
+class CalendarPage;
 class SettingsPanel;
 class ShelfList;
 
@@ -28,9 +29,11 @@ public:
     void AchievementsScreenActive(bool open);
     void ShelfScreenActive(bool open);
     void SettingsScreenActive(bool open);
+    // The calendar opens at today's month, over the menu or the shelf.
+    void CalendarScreenActive(bool open);
     // The quotation slides away for good.
     void RemoveQuoteScreen();
-    // Escape closes what is in front, the shelf and settings first; on the bare main screen it
+    // Escape closes what is in front, the calendar, the shelf and settings first; on the bare main screen it
     // sends the game to the background.
     void BackKey(engine::App& app);
 
@@ -41,11 +44,14 @@ public:
     engine::Ref<engine::GameObject> achievementsScreen;
     engine::Ref<engine::GameObject> shelfScreen;
     engine::Ref<engine::GameObject> settingsScreen;
+    engine::Ref<engine::GameObject> calendarScreen;
+    engine::Ref<CalendarPage> calendarPage;
     engine::Ref<engine::GameObject> quoteScreen;
     bool helpScreenOpen = false;
     bool achievementsScreenOpen = false;
     bool shelfScreenOpen = false;
     bool settingsScreenOpen = false;
+    bool calendarScreenOpen = false;
     bool quoteScreenActive = true;
 
 private:

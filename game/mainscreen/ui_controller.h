@@ -149,6 +149,7 @@ public:
     void AchievementsScreenActive(bool open);
     void ShelfScreenActive(bool open);
     void SettingsScreenActive(bool open);
+    void CalendarScreenActive(bool open);
     void RemoveQuoteScreen();
     void DismissRateMessage();
 

@@ -25,6 +25,10 @@ void UIController::SettingsScreenActive(bool open) {
     navigation_.SettingsScreenActive(open);
 }
 
+void UIController::CalendarScreenActive(bool open) {
+    navigation_.CalendarScreenActive(open);
+}
+
 void UIController::RemoveQuoteScreen() {
     navigation_.RemoveQuoteScreen();
     ratingCard_.QuotationRemoved(app().store());

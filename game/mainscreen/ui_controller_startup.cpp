@@ -8,6 +8,7 @@
 #include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
+#include "game/mainscreen/calendar_screen.h"
 #include "game/core/thing_container.h"
 #include "game/language/translation.h"
 #include "game/mainscreen/extra_screens.h"
@@ -34,6 +35,8 @@ void UIController::Awake() {
     helpScreen = a.Find("HelpScreen");
     shelfScreen = a.Find("ShelfScreen");
     settingsScreen = a.Find("SettingsScreen");
+    navigation_.calendarScreen = a.Find("CalendarScreen");
+    navigation_.calendarPage = a.FindObjectOfType<CalendarPage>(true);
     achievementsScreen = a.Find("AchievementsScreen");
     quoteScreen = a.Find("QuoteScreen");
     ratingCard_.Wire(*a.Find("RateMessage"));

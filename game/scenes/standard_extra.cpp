@@ -60,6 +60,10 @@ void BuildShelfScreen(Parts& parts, ui::Node& canvas) {
         .LineSpacing(1.1f);
     list.empty = &empty.object();
 
+    // The days they grew on, month by month.
+    Card(parts, content, "ShelfCalendarButton", "calendar", "icon_calendar", palette::kButterSoft,
+         [&mainScreen] { mainScreen.CalendarScreenActive(true); });
+
     // Clearing throws every finished Thing away, so it asks for a second press.
     ui::Node clear = Card(parts, content, "ClearShelfButton", "shelfClear", "icon_reset",
                           palette::kButterSoft, {});

@@ -56,7 +56,7 @@ constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 20.0f;
 constexpr float kActionsTop = kLanguagesTop + kRowHeight + kGap;
 // Long enough to cover the dots row whether the run has brought it down or not, so the
 // sheet's edge never cuts through it.
-constexpr float kSheetHeight = kActionsTop + 3 * kRowHeight + 2 * kGap + 58.0f;
+constexpr float kSheetHeight = kActionsTop + 4 * kRowHeight + 3 * kGap + 58.0f;
 // Far enough above the screen that the shadow under the sheet is gone too.
 constexpr float kSheetClosed = kSheetHeight + 40.0f;
 
@@ -303,6 +303,9 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
            palette::kSkySoft, [&mainScreen] { mainScreen.ShelfScreenActive(true); });
     Action(parts, sheet, 1, third, "SettingsButton", "settings", "SettingsImg", "icon_settings",
            palette::kLavenderSoft, [&mainScreen] { mainScreen.SettingsScreenActive(true); });
+    const float fourth = third + kRowHeight + kGap;
+    Action(parts, sheet, 0, fourth, "CalendarButton", "calendar", "CalendarImg", "icon_calendar",
+           palette::kButterSoft, [&mainScreen] { mainScreen.CalendarScreenActive(true); });
 }
 
 // The theme toggle, round in the sheet's top corner. Its icon is an image of its own, not

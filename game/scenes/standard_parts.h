@@ -27,6 +27,8 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas);
 void BuildAchievementsScreen(Parts& parts, ui::Node& canvas);
 void BuildShelfScreen(Parts& parts, ui::Node& canvas);
 void BuildSettingsScreen(Parts& parts, ui::Node& canvas);
+// The calendar of the days the player came back, opened from the menu and the shelf.
+void BuildCalendarScreen(Parts& parts, ui::Node& canvas);
 // A full screen in the background colour that slides in from the right: title, close button,
 // divider and the scroll view it returns, in that child order.
 ui::Node FullScreen(Parts& parts, ui::Node& canvas, const std::string& name,

@@ -613,6 +613,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildAchievementsScreen(parts, canvas);
     standard::BuildShelfScreen(parts, canvas);
     standard::BuildSettingsScreen(parts, canvas);
+    standard::BuildCalendarScreen(parts, canvas);
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildShareSheet(parts, canvas);

@@ -9,7 +9,9 @@
 #include "engine/platform/platform.h"
 #include "engine/store/save_format.h"
 #include "engine/store/store.h"
+#include "engine/calendar/date_text.h"
 #include "game/core/backup.h"
+#include "game/core/run.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -85,6 +87,33 @@ TEST_F(Backup, ANumberOutsideItsRangeIsMendedAsAtStart) {
     Write(R"({"format": "quillory-save", "version": 1, "values": {"darkmode": {"int": 7}}})");
     ASSERT_TRUE(Import().ok);
     EXPECT_EQ(app().store().GetInt("darkmode"), 1);
+}
+
+TEST_F(Backup, TheCalendarsDaysGoWithItAndComeBackAsTheyWere) {
+    auto& store = app().store();
+    quillory::RecordDayInSave(store, *engine::ParseDate("2027-03-01"), quillory::kDayPressed);
+    quillory::RecordDayInSave(store, *engine::ParseDate("2027-03-03"), quillory::kDayOpened);
+    const std::string kept = store.GetString("daysSeen");
+    ASSERT_EQ(kept, "2027-03-01:31");
+    ASSERT_TRUE(ExportBackup(app()).ok);
+    ASSERT_NE(Read().find("\"daysSeen\": {\"text\":\"2027-03-01:31\"}"), std::string::npos)
+        << Read();
+    // The game goes on, and the clock was turned back once more.
+    quillory::RecordDayInSave(store, *engine::ParseDate("2027-03-09"), quillory::kDayPressed);
+    quillory::RecordDayInSave(store, *engine::ParseDate("2027-02-20"), quillory::kDayOpened);
+    ASSERT_NE(store.GetString("daysSeen"), kept);
+    ASSERT_TRUE(Import().ok);
+    EXPECT_EQ(app().store().GetString("daysSeen"), kept);
+    const quillory::DayHistory history = quillory::ReadDayHistory(app().store());
+    EXPECT_TRUE(history.Pressed(*engine::ParseDate("2027-03-01")));
+    EXPECT_TRUE(history.Opened(*engine::ParseDate("2027-03-03")));
+    EXPECT_FALSE(history.Opened(*engine::ParseDate("2027-03-09")));
+
+    // A backup from before the calendar has no days: brought back, there are none.
+    Write(R"({"format": "quillory-save", "version": 1, "values": {"days": {"int": 6}}})");
+    ASSERT_TRUE(Import().ok);
+    EXPECT_TRUE(quillory::ReadDayHistory(app().store()).empty());
+    EXPECT_EQ(app().store().GetString("daysSeen"), "");
 }
 
 // A device whose folders the player cannot see (a browser): the backup is a download, and

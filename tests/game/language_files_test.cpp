@@ -16,6 +16,7 @@
 
 #include "game/language/localize.h"
 #include "game/language/quotes.h"
+#include "game/mainscreen/calendar_screen.h"
 #include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/save_notice.h"
 #include "game/testing/headless_start.h"
@@ -65,6 +66,7 @@ std::set<std::string> keysTheGameUses() {
         std::set<std::string> found = {"reminderTitle", "reminderText"};
         for (const char* key : kCodeTextKeys) found.insert(key);
         for (const char* key : kSaveNoticeTextKeys) found.insert(key);
+        for (const auto& key : quillory::CalendarTextKeys()) found.insert(key);
         LaunchOptions options;
         options.saveDir = std::filesystem::temp_directory_path() /
                           ("quillory-language-keys-" + std::to_string(::getpid()));

@@ -346,3 +346,123 @@ TEST(RunRules, AStreakBelowOneOrWithoutADateStartsAtOne) {
     counters.lastTimeOpened = "not a date";
     EXPECT_EQ(quillory::StreakAfterOpening(counters, {2027, 3, 2}).daysInRow, 1);
 }
+
+namespace {
+
+engine::LocalDate Day(const char* text) { return *engine::ParseDate(text); }
+
+// A history from a list of (date, marks) recorded in order.
+quillory::DayHistory Recorded(std::vector<std::pair<const char*, std::uint8_t>> days) {
+    quillory::DayHistory history;
+    for (const auto& [date, marks] : days) history = *quillory::RecordDay(history, Day(date), marks);
+    return history;
+}
+
+}  // namespace
+
+TEST(RunRules, TheDayHistoryMarksDaysAndKeepsThemAcrossClockChanges) {
+    using quillory::kDayOpened;
+    using quillory::kDayPressed;
+    constexpr std::uint8_t kBoth = kDayOpened | kDayPressed;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, std::uint8_t>> days;
+        const char* saved;  // the saved text it gives
+    };
+    const Case cases[] = {
+        {"nothing recorded", {}, ""},
+        {"one opening", {{"2027-03-01", kDayOpened}}, "2027-03-01:1"},
+        {"opened, then pressed the same day",
+         {{"2027-03-01", kDayOpened}, {"2027-03-01", kBoth}},
+         "2027-03-01:3"},
+        {"two days running", {{"2027-03-01", kBoth}, {"2027-03-02", kDayOpened}}, "2027-03-01:7"},
+        {"a missed day stays blank",
+         {{"2027-03-01", kDayOpened}, {"2027-03-03", kDayPressed}},
+         "2027-03-01:12"},
+        {"across a month and a leap day",
+         {{"2028-02-28", kDayOpened}, {"2028-03-01", kDayOpened}},
+         "2028-02-28:11"},
+        {"the clock turned back before the first day: put in front, nothing later lost",
+         {{"2027-03-05", kBoth}, {"2027-03-02", kDayOpened}},
+         "2027-03-02:1c"},
+        {"the clock turned back within the history: only adds",
+         {{"2027-03-01", kBoth}, {"2027-03-03", kBoth}, {"2027-03-02", kDayOpened}},
+         "2027-03-01:73"},
+        {"marking an already marked day again changes nothing",
+         {{"2027-03-01", kBoth}, {"2027-03-01", kDayOpened}},
+         "2027-03-01:3"},
+        {"the calendar's last day", {{"9999-12-30", kDayOpened}, {"9999-12-31", kBoth}},
+         "9999-12-30:d"},
+        {"the calendar's last day alone", {{"9999-12-31", kDayOpened}}, "9999-12-31:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quillory::DayHistory history = Recorded(c.days);
+        EXPECT_EQ(quillory::FormatDayHistory(history), c.saved);
+        // The saved text reads back as the same history, mark for mark.
+        const auto back = quillory::ParseDayHistory(c.saved);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, history);
+        for (const auto& [date, marks] : c.days)
+            EXPECT_EQ(back->MarksOn(Day(date)) & marks, marks) << date;
+    }
+    const quillory::DayHistory gap = Recorded({{"2027-03-01", kDayOpened}, {"2027-03-03", kBoth}});
+    EXPECT_TRUE(gap.Opened(Day("2027-03-01")));
+    EXPECT_FALSE(gap.Pressed(Day("2027-03-01")));
+    EXPECT_FALSE(gap.Opened(Day("2027-03-02")));
+    EXPECT_TRUE(gap.Pressed(Day("2027-03-03")));
+    EXPECT_FALSE(gap.Opened(Day("2027-02-28")));
+    EXPECT_FALSE(gap.Opened(Day("2027-03-04")));
+    EXPECT_EQ(gap.last(), Day("2027-03-03"));
+}
+
+TEST(RunRules, ADayHistoryBeyondTheCapOrTheCalendarIsRefused) {
+    using quillory::kMaxHistoryDays;
+    const std::string fullDays(kMaxHistoryDays / 2, '5');  // opened every day of the cap
+    const char* const unreadable[] = {
+        "2027-03-01",         // no days
+        "2027-03-01:",        // no days either
+        "2027-13-01:1",       // no such month
+        "2027-03-01;1",       // not the separator
+        "2027-03-01:1g",      // not a hex digit
+        "2027-03-01:1A",      // upper case is not the saved form
+        " 2027-03-01:1",      // a stray space
+        "9999-12-31:5",       // its second day is past the calendar's end
+        "hello",
+    };
+    for (const char* text : unreadable) EXPECT_FALSE(quillory::ParseDayHistory(text)) << text;
+    // The cap itself reads; a digit more does not.
+    EXPECT_TRUE(quillory::ParseDayHistory("2000-01-01:" + fullDays));
+    EXPECT_FALSE(quillory::ParseDayHistory("2000-01-01:" + fullDays + "5"));
+    // A huge text is refused whole, not read day by day.
+    EXPECT_FALSE(quillory::ParseDayHistory("2000-01-01:" + std::string(1 << 20, '1')));
+
+    // A day that would stretch the history past the cap is refused; the history is kept.
+    const auto start = *quillory::RecordDay({}, Day("2027-03-01"), quillory::kDayOpened);
+    const engine::LocalDate farAhead = engine::AddDays(Day("2027-03-01"), kMaxHistoryDays);
+    EXPECT_FALSE(quillory::RecordDay(start, farAhead, quillory::kDayOpened));
+    const engine::LocalDate justIn = engine::AddDays(Day("2027-03-01"), kMaxHistoryDays - 1);
+    EXPECT_TRUE(quillory::RecordDay(start, justIn, quillory::kDayOpened));
+    const engine::LocalDate farBack = engine::AddDays(Day("2027-03-01"), -kMaxHistoryDays);
+    EXPECT_FALSE(quillory::RecordDay(start, farBack, quillory::kDayOpened));
+}
+
+TEST(RunRules, TheSavedDayHistoryIsMarkedInPlaceAndAnUnreadableOneKeptAside) {
+    engine::Store store;
+    // Absent: nothing kept, and nothing is written until a day is marked.
+    EXPECT_TRUE(quillory::ReadDayHistory(store).empty());
+    quillory::RecordDayInSave(store, Day("2027-03-01"), quillory::kDayOpened);
+    EXPECT_EQ(store.GetString("daysSeen"), "2027-03-01:1");
+    // A press marks the day opened as well.
+    quillory::RecordDayInSave(store, Day("2027-03-02"), quillory::kDayPressed);
+    EXPECT_EQ(store.GetString("daysSeen"), "2027-03-01:d");
+    const std::uint64_t revision = store.revision();
+    quillory::RecordDayInSave(store, Day("2027-03-02"), quillory::kDayOpened);
+    EXPECT_EQ(store.revision(), revision) << "a day marked again writes nothing";
+
+    store.SetString("daysSeen", "2027-03-01:zz");
+    EXPECT_TRUE(quillory::ReadDayHistory(store).empty());
+    quillory::RecordDayInSave(store, Day("2027-03-04"), quillory::kDayOpened);
+    EXPECT_EQ(store.GetString("daysSeenUnreadable"), "2027-03-01:zz");
+    EXPECT_EQ(store.GetString("daysSeen"), "2027-03-04:1");
+}

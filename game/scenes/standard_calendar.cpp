@@ -1,0 +1,169 @@
+#include <string>
+
+#include "engine/platform/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/keyboard_stop.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/core/palette.h"
+#include "game/mainscreen/calendar_screen.h"
+#include "game/mainscreen/extra_screens.h"
+#include "game/mainscreen/ui_controller.h"
+#include "game/scenes/standard_parts.h"
+
+namespace quillory::standard {
+
+using engine::TextAnchor;
+
+namespace {
+
+constexpr float kWidth = 1000.0f;
+constexpr float kArrow = 140.0f;
+constexpr float kHeaderHeight = 160.0f;
+constexpr float kWeekdayHeight = 64.0f;
+constexpr float kCellWidth = kWidth / 7;
+constexpr float kCellHeight = 122.0f;
+constexpr float kDisc = 104.0f;
+constexpr float kThingMark = 62.0f;
+constexpr float kLegendHeight = 90.0f;
+constexpr float kStreakHeight = 190.0f;
+
+// A node of a row, placed from the left end of the month's own width, which stays in the middle
+// of a wider screen.
+ui::Node Place(const ui::Node& row, std::string name, float x, float y, float width,
+               float height) {
+    ui::Node node = At(row, std::move(name), x, y, width, height);
+    node.Anchor({0.5f, 1.0f}, {0.5f, 1.0f}).Pos(x - kWidth / 2, -y);
+    return node;
+}
+
+// A round page-turning button, coloured like the reminder's steps.
+engine::Button& Arrow(Parts& parts, const ui::Node& header, const std::string& name, float x,
+                      const char* key, std::function<void()> onClick) {
+    ui::Node round = Place(header, name, x, (kHeaderHeight - kArrow) / 2, kArrow, kArrow);
+    round.Image("sprites/ui/round_button.svg", palette::kLavenderSoft)
+        .Button(std::move(onClick))
+        .Tag("PersistentButton");
+    ui::Node label = round.Child("Label");
+    label.Fill(0, 0, 0, 10);
+    Localized(label, parts.texts, key, 72, palette::kText).Bold();
+    return round.Get<engine::Button>();
+}
+
+}  // namespace
+
+void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
+    UIController& mainScreen = parts.mainScreen;
+    ui::Node scroll = FullScreen(parts, canvas, "CalendarScreen", "Calendar", "calendarTitle",
+                                 [&mainScreen] { mainScreen.CalendarScreenActive(false); });
+    ui::Node(*scroll.object().parent()).Add<ScreenTheme>().mainScreen = &mainScreen;
+    ui::Node content =
+        scroll.Content().Vertical(16, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
+    auto& page = content.Add<CalendarPage>();
+    page.mainScreen = &mainScreen;
+    CalendarPage* pages = &page;
+
+    // The month between its two arrows. The month's name is a stop of the keyboard's ring of
+    // its own, where Left and Right turn the pages.
+    ui::Node header = At(content, "CalendarHeader", 0, 0, kWidth, kHeaderHeight);
+    page.previous = &Arrow(parts, header, "CalendarPrevious", 0, "calendarPreviousMonth", [pages] { pages->Step(-1); });
+    page.next = &Arrow(parts, header, "CalendarNext", kWidth - kArrow, "calendarNextMonth", [pages] { pages->Step(1); });
+    ui::Node title =
+        Place(header, "CalendarMonth", kArrow + 20, 0, kWidth - 2 * kArrow - 40, kHeaderHeight);
+    title.Text("", 52, palette::kText).Bold();
+    page.title = &title.Get<engine::Text>();
+    auto& stop = title.Add<engine::KeyboardStop>();
+    stop.startsHere = true;
+    stop.onKey = [pages](engine::Key key) {
+        if (key != engine::Key::Left && key != engine::Key::Right) return false;
+        pages->Step(key == engine::Key::Left ? -1 : 1);
+        return true;
+    };
+
+    ui::Node weekdays = At(content, "CalendarWeekdays", 0, 0, kWidth, kWeekdayHeight);
+    for (int i = 0; i < 7; ++i) {
+        ui::Node name = Place(weekdays, "Weekday" + std::to_string(i), i * kCellWidth, 0, kCellWidth,
+                           kWeekdayHeight);
+        name.Text("", 32, palette::kSoftText).Bold().Tag("SoftText").RaycastTarget(false);
+        page.weekdays.emplace_back(&name.Get<engine::Text>());
+    }
+
+    ui::Node grid = At(content, "CalendarDays", 0, 0, kWidth, 6 * kCellHeight);
+    page.grid = &grid.object();
+    // Clear, but it takes the finger: a swipe across the days turns the page.
+    grid.Image(palette::kClearWhite);
+    auto& swipe = grid.Add<CalendarSwipe>();
+    swipe.page = &page;
+    swipe.scroll = &scroll.Get<engine::ScrollRect>();
+    page.weekHeight = kCellHeight;
+    for (int i = 0; i < CalendarPage::kCells; ++i) {
+        const float x = static_cast<float>(i % 7) * kCellWidth;
+        const float y = static_cast<float>(i / 7) * kCellHeight;
+        const std::string name = "Day" + std::to_string(i);
+        ui::Node cell = Place(grid, name, x, y, kCellWidth, kCellHeight);
+        CalendarPage::Cell cellParts{};
+        cellParts.object = &cell.object();
+        const float left = (kCellWidth - kDisc) / 2, top = (kCellHeight - kDisc) / 2;
+        ui::Node disc = At(cell, name + "Disc", left, top, kDisc, kDisc);
+        disc.Image("sprites/ui/day_disc.svg", palette::kClearWhite).RaycastTarget(false);
+        cellParts.disc = &disc.Get<engine::Image>();
+        ui::Node ring = At(cell, name + "Today", left - 4, top - 4, kDisc + 8, kDisc + 8);
+        ring.Image("sprites/ui/day_ring.svg", palette::kClearWhite).RaycastTarget(false);
+        cellParts.ring = &ring.Get<engine::Image>();
+        ui::Node number = At(cell, name + "Number", 0, 0, kCellWidth, kCellHeight);
+        number.Text("", 38, palette::kText).RaycastTarget(false);
+        cellParts.number = &number.Get<engine::Text>();
+        ui::Node thing = At(cell, name + "Thing", kCellWidth - kThingMark, 0, kThingMark,
+                            kThingMark);
+        thing.Image("sprites/ui/day_disc.svg").PreserveAspect().RaycastTarget(false);
+        thing.Active(false);
+        cellParts.thing = &thing.Get<engine::Image>();
+        page.cells.push_back(cellParts);
+    }
+
+    // What the marks mean.
+    ui::Node legend = At(content, "CalendarLegend", 0, 0, kWidth, kLegendHeight);
+    const char* const kLegend[] = {"calendarOpened", "calendarPressed", "calendarToday"};
+    const float third = kWidth / 3;
+    for (int i = 0; i < 3; ++i) {
+        const bool ringed = i == 2;
+        ui::Node sample = Place(legend, std::string("Sample") + kLegend[i], i * third + 4,
+                             (kLegendHeight - 56) / 2, 56, 56);
+        sample.Image(ringed ? "sprites/ui/day_ring.svg" : "sprites/ui/day_disc.svg",
+                     palette::kClearWhite)
+            .RaycastTarget(false);
+        page.legend.emplace_back(&sample.Get<engine::Image>());
+        ui::Node label =
+            Place(legend, std::string("Label") + kLegend[i], i * third + 72, 0, third - 80,
+               kLegendHeight);
+        Localized(label, parts.texts, kLegend[i], 32, palette::kText, TextAnchor::MiddleLeft);
+    }
+
+    // The streak and its record, side by side, each half the width like the cards below.
+    ui::Node streaks = At(content, "CalendarStreaks", 0, 0, kWidth, kStreakHeight);
+    const float half = (kWidth - 24) / 2;
+    for (int i = 0; i < 2; ++i) {
+        const bool record = i == 1;
+        ui::Node card(streaks, record ? "BestStreak" : "CurrentStreak");
+        card.Anchor({record ? 0.5f : 0.0f, 1.0f}, {record ? 1.0f : 0.5f, 1.0f})
+            .Pivot(0.0f, 1.0f)
+            .Size(-12, kStreakHeight)
+            .Pos(record ? 12.0f : 0.0f, 0);
+        card.Image("sprites/ui/achievement_card.svg", palette::kWhite).Tag("ShelfCard");
+        const std::string id = record ? "BestStreak" : "CurrentStreak";
+        ui::Node value = At(card, id + "Value", 30, 22, half - 60, 80);
+        value.Text("", 52, palette::kText, TextAnchor::MiddleLeft).Bold();
+        (record ? page.best : page.streak) = &value.Get<engine::Text>();
+        ui::Node name = At(card, id + "Name", 30, 104, half - 60, 60);
+        Localized(name, parts.texts, record ? "calendarBest" : "calendarStreak", 32,
+                  palette::kSoftText, TextAnchor::MiddleLeft)
+            .Tag("SoftText");
+    }
+
+    ui::Node finished(content, "CalendarFinished");
+    finished.Vertical(16).ControlChildSize(true, false).FitContent();
+    page.finished = &finished.object();
+}
+
+}  // namespace quillory::standard
