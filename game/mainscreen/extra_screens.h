@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/shelf.h"
 #include "game/language/language.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ class UIController;
 inline constexpr const char* kCodeTextKeys[] = {
     "shelfFinished",  "shelfWaited",      "shelfWaitedOne",  "settingOn",      "settingOff",
     "backupSaved",    "backupRefused",    "backupMissing",   "backupNoFolder", "backupWriteFailed",
-    "backupImported", "backupDownloaded", "backupKeepFailed"};
+    "backupImported", "backupDownloaded", "backupKeepFailed", "pictureTitle",  "pictureFailedTitle",
+    "pictureSaved",   "pictureDownloaded", "pictureNoFolder", "pictureFailed", "pictureDates"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);
@@ -51,6 +53,8 @@ public:
     engine::Ref<engine::GameObject> clear;  // the clear button, shown only with Things on it
     engine::Ref<UIController> mainScreen;   // whose language it speaks; wired in the scene
     void Refresh();
+    // Shares a picture of one of its Things (PictureSheet).
+    void SharePicture(const ShelfEntry& entry);
 };
 
 // The settings screen's values, rewritten whenever a setting changes or the screen opens.
