@@ -155,7 +155,7 @@ void ShelfList::Refresh() {
             .Text(waited, 36, kSoftText, engine::TextAnchor::MiddleLeft)
             .Tag("SoftText");
         // A picture of it to share, on a pastel disc as the menu's actions are.
-        ui::Node share(card.object(), "Share");
+        ui::Node share(card.object(), "ShelfShare" + std::to_string(index));
         share.Anchor(ui::anchor::Right)
             .Pivot(1.0f, 0.5f)
             .Size(kShareSide, kShareSide)
