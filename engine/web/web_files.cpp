@@ -31,7 +31,7 @@ Pick& ThePick() {
 EM_JS(int, quillory_js_download, (const char* name, const char* data, int size), {
     try {
         var fileName = UTF8ToString(name);
-        var type = /\.png$/i.test(fileName) ? "image/png" : "application/json";
+        var type = fileName.slice(-4).toLowerCase() === ".png" ? "image/png" : "application/json";
         var blob = new Blob([HEAPU8.slice(data, data + size)], { type: type });
         var url = URL.createObjectURL(blob);
         var link = document.createElement("a");

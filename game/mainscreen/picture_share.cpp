@@ -26,6 +26,33 @@ std::string Replace(std::string text, const std::string& what, const std::string
     return text;
 }
 
+// A path as lines the sheet can show: the layout breaks lines only at spaces, so the path is
+// broken after its slashes, each line at most about as wide as the sheet, the file's name on a
+// line of its own.
+std::string BrokenPath(const std::string& path) {
+    constexpr std::size_t kLine = 40;  // characters of the sheet's line at its size
+    std::string out, line;
+    const auto flush = [&] {
+        if (line.empty()) return;
+        if (!out.empty()) out += '\n';
+        out += line;
+        line.clear();
+    };
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    for (std::size_t at = 0; at < folder.size();) {
+        const auto next = folder.find('/', at);
+        const std::string part = folder.substr(at, next - at + 1);
+        if (line.size() + part.size() > kLine) flush();
+        line += part;
+        at = next + 1;
+    }
+    flush();
+    line = path.substr(folder.size());
+    flush();
+    return out;
+}
+
 std::filesystem::path SaveFolder(engine::App& app) {
     const std::filesystem::path& save = app.store().file();
     return save.empty() ? std::filesystem::path() : save.parent_path();
@@ -124,7 +151,8 @@ void PictureSheet::Share(Language language, const ShelfEntry& entry) {
     // Only a file kept in a folder has a path worth copying.
     path_ = outcome.textKey == "pictureSaved" ? outcome.where : std::string();
     title->text = SayIn(app(), language, outcome.ok ? "pictureTitle" : "pictureFailedTitle");
-    line->text = Replace(SayIn(app(), language, outcome.textKey), "{path}", outcome.where);
+    line->text = Replace(SayIn(app(), language, outcome.textKey), "{path}",
+                         path_.empty() ? outcome.where : BrokenPath(path_));
     copyButton->SetActive(!path_.empty());
     copyLabel->SetActive(true);
     copiedLabel->SetActive(false);

@@ -95,7 +95,7 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
 
 void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
     constexpr float kLineTop = 140.0f;
-    constexpr float kLineHeight = 150.0f;
+    constexpr float kLineHeight = 200.0f;  // the line and a path on up to four lines
     constexpr float kFirstButton = kLineTop + kLineHeight + 30.0f;
     constexpr float kSheetHeight = kFirstButton + 2 * kButton + kGap + kPad;
     ui::Node sheetNode(canvas, "PictureSheet");
