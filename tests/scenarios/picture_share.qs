@@ -55,3 +55,16 @@ key escape
 frames 2
 expect active PictureSheet = false
 expect active ShelfScreen = true
+# By keys: the ring reaches the card's button, Enter shares, the sheet's buttons take the ring.
+key tab
+expect focus ShelfShare0
+key enter
+frames 2
+expect active PictureSheet = true
+key tab
+expect focus PictureCopyButton
+key tab
+expect focus PictureCloseButton
+key enter
+frames 2
+expect active PictureSheet = false
