@@ -37,9 +37,8 @@ bool EncodePng(SDL_Surface* surface, std::string& png, std::string& error) {
     return true;
 }
 
-bool SdlPictureRenderer::DrawPng(int width, int height,
-                                 const std::function<void(Renderer&)>& draw, std::string& png,
-                                 std::string& error) {
+bool SdlPictureRenderer::DrawPng(int width, int height, const std::function<void(Renderer&)>& draw,
+                                 std::string& png, std::string& error) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {

@@ -24,8 +24,7 @@ class UIController;
 inline constexpr const char* kCodeTextKeys[] = {
     "shelfFinished",  "shelfWaited",      "shelfWaitedOne",  "settingOn",      "settingOff",
     "backupSaved",    "backupRefused",    "backupMissing",   "backupNoFolder", "backupWriteFailed",
-    "backupImported", "backupDownloaded", "backupKeepFailed", "pictureTitle",  "pictureFailedTitle",
-    "pictureSaved",   "pictureDownloaded", "pictureNoFolder", "pictureFailed", "pictureDates"};
+    "backupImported", "backupDownloaded", "backupKeepFailed"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/palette.h"
 #include "game/core/saved_keys.h"
@@ -70,11 +71,11 @@ ThingCard CardFor(engine::App& app, Language language, bool dark, const ShelfEnt
     card.grown = entry.days == 1 ? SayIn(app, language, "shelfWaitedOne")
                                  : Replace(SayIn(app, language, "shelfWaited"), "{days}",
                                            std::to_string(entry.days));
-    card.dates = entry.started.empty()
-                     ? Replace(SayIn(app, language, "shelfFinished"), "{date}", entry.date)
-                     : Replace(Replace(SayIn(app, language, "pictureDates"), "{start}",
-                                       entry.started),
-                               "{end}", entry.date);
+    card.dates =
+        entry.started.empty()
+            ? Replace(SayIn(app, language, "shelfFinished"), "{date}", entry.date)
+            : Replace(Replace(SayIn(app, language, "pictureDates"), "{start}", entry.started),
+                      "{end}", entry.date);
     card.title = SayIn(app, language, "title");
     return card;
 }
@@ -154,10 +155,30 @@ void PictureSheet::Share(Language language, const ShelfEntry& entry) {
     line->text = Replace(SayIn(app(), language, outcome.textKey), "{path}",
                          path_.empty() ? outcome.where : BrokenPath(path_));
     copyButton->SetActive(!path_.empty());
+    Fit(!path_.empty());
     copyLabel->SetActive(true);
     copiedLabel->SetActive(false);
     ApplyTheme(app().store().GetInt(keys::kDarkmode) == 1);
     gameObject().SetActive(true);
+}
+
+void PictureSheet::Fit(bool copies) {
+    auto* cardRect = card->gameObject().GetComponent<engine::RectTransform>();
+    auto* copyRect = copyButton->GetComponent<engine::RectTransform>();
+    auto* closeRect = closeButton ? closeButton->GetComponent<engine::RectTransform>() : nullptr;
+    if (!cardRect || !copyRect || !closeRect) return;
+    if (!measured_) {
+        measured_ = true;
+        cardSize_ = cardRect->GetSize();
+        cardAt_ = cardRect->anchoredPosition();
+        copyAt_ = copyRect->anchoredPosition();
+        closeAt_ = closeRect->anchoredPosition();
+    }
+    // The card stands on the bottom where it stood; it loses the row at its top.
+    const float row = copies ? 0.0f : copyAt_.y - closeAt_.y;
+    cardRect->SetSize({cardSize_.x, cardSize_.y - row});
+    cardRect->SetAnchoredPosition({cardAt_.x, cardAt_.y - row / 2});
+    closeRect->SetAnchoredPosition(copies ? closeAt_ : copyAt_);
 }
 
 void PictureSheet::CopyPath() {

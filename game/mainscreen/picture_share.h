@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/core/shelf.h"
 #include "game/language/language.h"
@@ -18,6 +19,11 @@ class Text;
 namespace quillory {
 
 struct ThingCard;
+
+// The keys of the texts the picture's card and sheet write from code.
+inline constexpr const char* kPictureTextKeys[] = {
+    "pictureTitle",    "pictureFailedTitle", "pictureSaved", "pictureDownloaded",
+    "pictureNoFolder", "pictureFailed",      "pictureDates"};
 
 // The picture card of a finished Thing in a language and a theme: its last picture (the
 // heart's follows the theme), its kind, how long it grew and its days.
@@ -48,6 +54,7 @@ public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> line;
     engine::Ref<engine::GameObject> copyButton;
+    engine::Ref<engine::GameObject> closeButton;  // moves up where there is nothing to copy
     engine::Ref<engine::GameObject> copyLabel;
     engine::Ref<engine::GameObject> copiedLabel;
     std::vector<engine::Ref<engine::Image>> buttons;
@@ -64,7 +71,11 @@ public:
 
 private:
     void ApplyTheme(bool dark);
+    // Without the copy button the card is a row shorter, the close button in the copy's place.
+    void Fit(bool copies);
     std::string path_;
+    bool measured_ = false;
+    engine::Vec2 cardSize_, cardAt_, copyAt_, closeAt_;
 };
 
 }  // namespace quillory

@@ -9,11 +9,11 @@
 #include "game/core/shelf.h"
 #include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/ui_controller.h"
-#include "game/services/thing_card.h"
 #include "game/scenes/minigame_scenes.h"
 #include "game/scenes/standard_scene.h"
 #include "game/scenes/ui_gallery.h"
 #include "game/scenes/world_sample.h"
+#include "game/services/thing_card.h"
 
 namespace quillory {
 
@@ -51,7 +51,8 @@ bool FinishedThingPicture(engine::App& app, const std::string& which, std::strin
     } else {
         const auto shelf = ReadShelf(app);
         std::size_t index = 0;
-        const auto [end, failed] = std::from_chars(which.data(), which.data() + which.size(), index);
+        const auto [end, failed] =
+            std::from_chars(which.data(), which.data() + which.size(), index);
         if (failed != std::errc() || end != which.data() + which.size()) {
             error = "not a place on the shelf: " + which;
         } else if (index >= shelf.size()) {
@@ -62,8 +63,8 @@ bool FinishedThingPicture(engine::App& app, const std::string& which, std::strin
     }
     if (!entry) return false;
     const auto* mainScreen = app.FindObjectOfType<UIController>();
-    const Language language =
-        mainScreen ? mainScreen->sysLanguage : ParseLanguage(app.store().GetString(keys::kLanguage));
+    const Language language = mainScreen ? mainScreen->sysLanguage
+                                         : ParseLanguage(app.store().GetString(keys::kLanguage));
     const bool dark = app.store().GetInt(keys::kDarkmode) == 1;
     return ThingCardPng(app, CardFor(app, language, dark, *entry), png, error);
 }

@@ -125,8 +125,8 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
     line.Text("", 34, palette::kSoftText, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
     sheet.line = &line.Get<engine::Text>();
 
-    ui::Node copy = Pill(card, "PictureCopyButton", kPad, kFirstButton, kWidth - 2 * kPad,
-                         kButton, [&sheet] { sheet.CopyPath(); });
+    ui::Node copy = Pill(card, "PictureCopyButton", kPad, kFirstButton, kWidth - 2 * kPad, kButton,
+                         [&sheet] { sheet.CopyPath(); });
     ui::Node copyLabel = ButtonLabel(parts, copy, "CopyLabel", "pictureCopy");
     ui::Node copied = ButtonLabel(parts, copy, "CopiedLabel", "shareCopied");
     At(copied, "CopiedCheck", 40, (kButton - 8 - 64) / 2, 64, 64)
@@ -139,6 +139,7 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
     ui::Node close = Pill(card, "PictureCloseButton", kPad, kFirstButton + kButton + kGap,
                           kWidth - 2 * kPad, kButton, [&sheet] { sheet.Close(); });
     ui::Node closeLabel = ButtonLabel(parts, close, "CloseLabel", "pictureClose");
+    sheet.closeButton = &close.object();
     for (const ui::Node* button : {&copy, &close})
         sheet.buttons.push_back(&button->Get<engine::Image>());
     for (const ui::Node* label : {&copyLabel, &closeLabel})

@@ -60,31 +60,28 @@ void DrawThingCard(engine::App& app, engine::Renderer& renderer, const ThingCard
     const Color text = card.dark ? palette::dark::kText : palette::kText;
     const Color soft = card.dark ? palette::dark::kSoftText : palette::kSoftText;
     renderer.Clear(background);
-    renderer.FillRect({0, 0, kW, kH}, background);
     // The card itself: the screens' rounded card with its shadow, stretched to the height.
     if (auto plate = assets.LoadSprite("sprites/ui/card.svg"))
         renderer.DrawSprite(plate, {kMargin, kMargin, kW - 2 * kMargin, kH - 2 * kMargin}, 0.0f,
                             {0.5f, 0.5f}, face);
 
     Label(app, renderer, card.title, 60, engine::FontStyle::Bold, kMargin + 95, text);
-    // A soft ring of light behind the Thing, and a few sparkles around it, as on the screen
+    // The Thing on a disc of the screen's background, sparkles around it as on the screen
     // when it was finished.
     const Rect thing{(kW - kThingSide) / 2, kThingTop, kThingSide, kThingSide};
-    Color glow = card.dark ? palette::dark::kBackground : palette::kCream;
     renderer.DrawSprite(assets.LoadSprite("sprites/ui/round_button.svg"),
                         {thing.x + 40, thing.y + 40, thing.w - 80, thing.h - 80}, 0.0f,
-                        {0.5f, 0.5f}, glow);
+                        {0.5f, 0.5f}, background);
     Picture(renderer, assets.LoadSprite(card.picture), thing);
-    const auto sparkle = assets.LoadSprite(card.dark ? "sprites/ui/sparkle_light.svg"
-                                                     : "sprites/ui/sparkle.svg");
+    const auto sparkle =
+        assets.LoadSprite(card.dark ? "sprites/ui/sparkle_light.svg" : "sprites/ui/sparkle.svg");
     for (const Rect& at : {Rect{thing.x - 10, thing.y + 30, 80, 80},
                            Rect{thing.x + thing.w - 60, thing.y + 90, 56, 56},
                            Rect{thing.x + thing.w - 90, thing.y + thing.h - 90, 70, 70},
                            Rect{thing.x + 20, thing.y + thing.h - 130, 48, 48}})
         Picture(renderer, sparkle, at);
 
-    Label(app, renderer, card.kind, 76, engine::FontStyle::Bold, kThingTop + kThingSide + 80,
-          text);
+    Label(app, renderer, card.kind, 76, engine::FontStyle::Bold, kThingTop + kThingSide + 80, text);
     Label(app, renderer, card.grown, 46, engine::FontStyle::Normal, kThingTop + kThingSide + 170,
           text);
     Label(app, renderer, card.dates, 40, engine::FontStyle::Normal, kThingTop + kThingSide + 240,

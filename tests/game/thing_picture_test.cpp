@@ -2,11 +2,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/sdl/headless_display.h"
 #include "engine/testing/script.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/button_script.h"
 #include "game/core/shelf.h"
 #include "game/language/translation.h"
@@ -111,7 +116,10 @@ TEST_F(GameFixture, ThePictureCardSaysItInThePlayersLanguage) {
         {Language::German, kEgg, "Ei", "In 4 Tagen gewachsen", "Vom 2027-02-25 bis 2027-03-01"},
         {Language::French, kEgg, "Œuf", "A poussé en 4 jours", "Du 2027-02-25 au 2027-03-01"},
         // A Thing finished before the first day was kept says its last day only.
-        {Language::English, {"cake", 1, "2027-03-04", true, ""}, "Cake", "Grown in 1 day",
+        {Language::English,
+         {"cake", 1, "2027-03-04", true, ""},
+         "Cake",
+         "Grown in 1 day",
          "Finished on 2027-03-04"},
     };
     for (const Case& c : cases) {
@@ -149,6 +157,54 @@ TEST_F(GameFixture, AFinishedThingKeepsTheDayItsWaitBeganOnTheShelf) {
     const auto finished = FinishedThing(app());
     ASSERT_TRUE(finished.has_value());
     EXPECT_EQ(*finished, shelf[0]);
+}
+
+TEST_F(GameFixture, APictureThatCannotBeKeptSaysSoWithNothingToCopy) {
+    AddToShelf(app(), kEgg);
+    auto* sheet = app().FindObjectOfType<PictureSheet>(true);
+    ASSERT_NE(sheet, nullptr);
+    // Kept beside the save: the path is shown and is what the copy button copies.
+    sheet->Share(Language::English, kEgg);
+    const auto kept = dir / CardFileName(kEgg);
+    EXPECT_EQ(sheet->path(), kept.string());
+    const std::string png = ReadFile(kept);
+    EXPECT_EQ(Decode(png).width, kThingCardWidth);
+    EXPECT_TRUE(app().Find("PictureCopyButton") != nullptr);
+    const auto* closeRect = app().Find("PictureCloseButton")->GetComponent<engine::RectTransform>();
+    const engine::Vec2 closeWithCopy = closeRect->anchoredPosition();
+    const float fullHeight =
+        app().Find("PictureCard")->GetComponent<engine::RectTransform>()->GetSize().y;
+    sheet->CopyPath();
+    const auto& lines = app().events().lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "clipboard: " + kept.string()), lines.end());
+    sheet->Close();
+
+    // A folder where the picture would go: nothing can be written there.
+    std::filesystem::remove(kept);
+    std::filesystem::create_directory(kept);
+    Translation::Translate(app(), "German");
+    sheet->Share(Language::German, kEgg);
+    session->Frames(1);
+    EXPECT_TRUE(sheet->path().empty());
+    EXPECT_EQ(app().Find("PictureTitle")->GetComponent<engine::Text>()->text, "Diesmal kein Bild");
+    EXPECT_EQ(app().Find("PictureLine")->GetComponent<engine::Text>()->text,
+              "Das Bild konnte nicht erstellt werden");
+    EXPECT_EQ(app().Find("PictureCopyButton"), nullptr);
+    // One row shorter, the close button where the copy button was.
+    EXPECT_GT(closeRect->anchoredPosition().y, closeWithCopy.y);
+    EXPECT_LT(app().Find("PictureCard")->GetComponent<engine::RectTransform>()->GetSize().y,
+              fullHeight);
+    if (const char* shots = std::getenv("QUILLORY_PICTURE_SHOTS")) {
+        if (auto* quote = app().Find("QuoteScreen")) quote->SetActive(false);
+        session->Frames(1);
+        engine::HeadlessDisplay display(app(), 540, 960);
+        display.Draw();
+        display.Screenshot(std::string(shots) + "/picture-failed.png");
+    }
+    // And back to the full sheet once a picture is kept again.
+    std::filesystem::remove(kept);
+    sheet->Share(Language::English, kEgg);
+    EXPECT_EQ(closeRect->anchoredPosition().y, closeWithCopy.y);
 }
 
 }  // namespace

@@ -454,6 +454,7 @@ def picture(browser, out, check, entered):
     save["values"].update({
         "currentThing": {"text": "egg"}, "firstTime": {"int": 1}, "days": {"int": 4},
         "timesButtonPressed": {"int": 4}, "n": {"float": 6.0}, "thingComplete": {"int": 1},
+        "shared": {"int": 0},
         "shelf": {"text": json.dumps([{"kind": "egg", "days": 4, "date": entered,
                                         "started": started, "theme": "bright"}],
                                       separators=(",", ":"))},
@@ -507,7 +508,14 @@ def picture(browser, out, check, entered):
     check("with file sharing the share sheet gets the PNG (%s)" % (got,),
           len(got) == 3 and got[0] == name and got[1] == "image/png" and got[2] > 10000 and
           browser.ask("active PictureSheet") == "false")
+    check("and the game counts as shared", browser.ask("pref shared") == "1")
     browser.screenshot(os.path.join(out, "11c-picture-shared.png"))
+    # Which earns the first share's achievement again: confirmed.
+    browser.wait_for("Module.ccall('quillory_web_query','string',['string'],"
+                     "['active ConfirmAchievementButton']) === 'true'", 5)
+    time.sleep(1.0)
+    if browser.tap_object("ConfirmAchievementButton"):
+        time.sleep(1.0)
 
 
 def two_tabs(browser, url, out, check, entered):
