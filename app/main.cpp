@@ -75,6 +75,8 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   key pageup | key pagedown | key home | key end    (a key pressed and let go in one frame)
   hold-key KEY SECONDS                    a key held down, then let go (a long press of Enter)
   screenshot PATH
+  picture-card N|finished PATH            the picture card "Share" makes of a finished Thing
+                                          (N: its place on the shelf, 0 the newest), as PNG
   expect pref KEY = VALUE | expect text OBJ = "TEXT" | expect active OBJ = true|false
   expect interactable OBJ = true|false | expect scene NAME
   expect in-view OBJ = true|false         seen whole on the screen and in the lists it is in
@@ -323,6 +325,7 @@ int RunHeadless(CommandLine& cl) {
     engine::headless::RegisterUiCommands(runner, launch.width, launch.height);
     engine::headless::RegisterWorldCommands(runner);
     quillory::DeclareSavedKeys(runner);
+    quillory::RegisterGameCommands(runner);
     if (cl.script.empty()) return runner.Run(std::cin, "<stdin>");
     std::string text, error;
     switch (ReadScript(cl.script, text, error)) {

@@ -96,4 +96,9 @@ std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSe
     return app;
 }
 
+bool ThingPicture(engine::App& app, const std::string& which, std::string& png,
+                  std::string& error) {
+    return FinishedThingPicture(app, which, png, error);
+}
+
 }  // namespace quillory

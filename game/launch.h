@@ -56,4 +56,9 @@ std::vector<std::filesystem::path> CompiledInstallPrefixes();
 // The game's app: its scenes registered, its save opened, its first scene loaded.
 std::unique_ptr<engine::App> MakeApp(const LaunchOptions& options, engine::AppSeed seed);
 
+// The picture card of a finished Thing as PNG bytes, as "Share" makes it: `which` is a place
+// on the shelf ("0" the newest) or "finished", the Thing the main screen shows complete.
+// False with the reason in `error`.
+bool ThingPicture(engine::App& app, const std::string& which, std::string& png, std::string& error);
+
 }  // namespace quillory

@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_fonts.h"
 #include "engine/sdl/sdl_images.h"
+#include "engine/sdl/sdl_pictures.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void UseDesktopServices(App& app) {
     assets.SetDeviceFonts(std::make_unique<FontconfigFonts>());
     app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
     app.Service<Audio>().SetOutput(MakeSdlAudioOutput(DesktopMixer));
+    app.Service<Pictures>().SetRenderer(std::make_unique<SdlPictureRenderer>(app));
     KeepBigBlocksApart();
     // A scene load frees the whole tree of the scene before: hand what the allocator keeps of
     // it back at the end of that frame. The first scene replaces nothing.

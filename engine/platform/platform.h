@@ -37,6 +37,7 @@ struct OfferedFile {
     enum class Status {
         Written,     // into the folder, at `where`
         Downloaded,  // handed to the browser's downloads as `where`
+        Shared,      // handed to the device's share sheet as `where`
         NoFolder,    // the game has no folder to write into
         Failed,      // `error` says why
     };
@@ -94,6 +95,12 @@ public:
     virtual OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
                                   const std::string& content) {
         return WriteFileInFolder(folder, name, content);
+    }
+    // Gives the player a picture (PNG bytes) to keep or send on; by default kept as a file
+    // (OfferFile). A device with a share sheet that takes files may hand it there instead.
+    virtual OfferedFile OfferPicture(const std::filesystem::path& folder, const std::string& name,
+                                     const std::string& png) {
+        return OfferFile(folder, name, png);
     }
     // Lets the player hand a file back; by default `name` in `folder`, answered at once. A
     // device that asks the player answers later, from its frame loop between two frames,
@@ -179,6 +186,10 @@ public:
     OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
                           const std::string& content) {
         return backend_->OfferFile(folder, name, content);
+    }
+    OfferedFile OfferPicture(const std::filesystem::path& folder, const std::string& name,
+                             const std::string& png) {
+        return backend_->OfferPicture(folder, name, png);
     }
     void PickFile(const std::filesystem::path& folder, const std::string& name,
                   std::uintmax_t maxBytes, std::function<void(PickedFile)> done) {

@@ -1,6 +1,6 @@
 #include "engine/sdl/headless_display.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/app.h"
+#include "engine/sdl/sdl_pictures.h"
 #include "engine/sdl/sdl_renderer.h"
 
 namespace engine {
@@ -48,27 +49,20 @@ bool HeadlessDisplay::Screenshot(const std::string& path, std::string* error) {
         return false;
     };
     SDL_RenderFlush(sdl_);
-    // Encoded in memory first: SDL_image does not look at what its writes return, so a full
-    // disk would leave a short file and a success. Here every write is checked.
+    // Encoded in memory first: every write of the file below is checked, so a full disk
+    // fails the screenshot rather than leaving a short file.
     std::string png;
-    SDL_RWops* memory = SDL_AllocRW();
-    if (!memory) return fail(SDL_GetError());
-    memory->type = SDL_RWOPS_UNKNOWN;
-    memory->hidden.unknown.data1 = &png;
-    memory->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    memory->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    memory->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    memory->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(rw->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    memory->close = [](SDL_RWops* rw) {
-        SDL_FreeRW(rw);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(surface_, memory, 1) != 0) return fail(SDL_GetError());
+    std::string encodeError;
+    if (!EncodePng(surface_, png, encodeError)) return fail(encodeError);
 
+    return WriteOutputFile(path, png, error);
+}
+
+bool WriteOutputFile(const std::string& path, const std::string& png, std::string* error) {
+    const auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
     // A pipe would hold the run until something reads it: refused before it is opened, and
     // opened without waiting in case one took the file's place meanwhile.
     struct stat info {};

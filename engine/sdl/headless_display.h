@@ -14,6 +14,11 @@ class SdlRenderer;
 
 // A frame buffer without a window: SDL's software renderer on an RGBA surface. Its output is
 // the same bytes on every run, so tests compare it with golden images.
+// Writes bytes a run produced (a screenshot, a picture) to a regular file, or a device that
+// takes them at once (/dev/null). A pipe, a folder or a socket is refused rather than waited
+// on, and a write that fails (a full disk) leaves no partial file; `error`, when given, says why.
+bool WriteOutputFile(const std::string& path, const std::string& bytes, std::string* error);
+
 class HeadlessDisplay {
 public:
     HeadlessDisplay(App& app, int width, int height);

@@ -330,4 +330,9 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
     });
 }
 
+void WriteCommandOutput(const std::string& path, const std::string& bytes) {
+    std::string why;
+    if (!WriteOutputFile(path, bytes, &why)) throw ScriptError("cannot write " + path + ": " + why);
+}
+
 }  // namespace engine::headless

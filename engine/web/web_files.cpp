@@ -30,11 +30,13 @@ Pick& ThePick() {
 // copied into the buffer the game hands out and reported with the file's name.
 EM_JS(int, quillory_js_download, (const char* name, const char* data, int size), {
     try {
-        var blob = new Blob([HEAPU8.slice(data, data + size)], { type: "application/json" });
+        var fileName = UTF8ToString(name);
+        var type = fileName.slice(-4).toLowerCase() === ".png" ? "image/png" : "application/json";
+        var blob = new Blob([HEAPU8.slice(data, data + size)], { type: type });
         var url = URL.createObjectURL(blob);
         var link = document.createElement("a");
         link.href = url;
-        link.download = UTF8ToString(name);
+        link.download = fileName;
         link.style.display = "none";
         document.body.appendChild(link);
         link.click();
@@ -43,6 +45,26 @@ EM_JS(int, quillory_js_download, (const char* name, const char* data, int size),
         return 1;
     } catch (e) {
         console.warn("quillory: the download failed: " + e);
+        return 0;
+    }
+});
+
+// A picture to the system's share sheet, where the browser can share files (a phone's); 0
+// where it cannot, so the game downloads it instead. The player closing the sheet is no
+// failure.
+EM_JS(int, quillory_js_share_file, (const char* name, const char* data, int size), {
+    if (!navigator.share || !navigator.canShare || typeof File !== "function") return 0;
+    try {
+        var file = new File([HEAPU8.slice(data, data + size)], UTF8ToString(name),
+                            { type: "image/png" });
+        var shared = { files: [file] };
+        if (!navigator.canShare(shared)) return 0;
+        navigator.share(shared).catch(function (e) {
+            if (!e || e.name !== "AbortError") console.warn("quillory: sharing failed: " + e);
+        });
+        return 1;
+    } catch (e) {
+        console.warn("quillory: sharing failed: " + e);
         return 0;
     }
 });
@@ -118,6 +140,12 @@ OfferedFile OfferDownload(const std::string& name, const std::string& content) {
     if (quillory_js_download(name.c_str(), content.data(), static_cast<int>(content.size())) == 0)
         return {OfferedFile::Status::Failed, name, "the browser refused the download"};
     return {OfferedFile::Status::Downloaded, name, {}};
+}
+
+OfferedFile SharePictureOrDownload(const std::string& name, const std::string& png) {
+    if (quillory_js_share_file(name.c_str(), png.data(), static_cast<int>(png.size())) != 0)
+        return {OfferedFile::Status::Shared, name, {}};
+    return OfferDownload(name, png);
 }
 
 void PickUpload(std::uintmax_t maxBytes, std::function<void(PickedFile)> done) {

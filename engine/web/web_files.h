@@ -12,6 +12,9 @@ namespace engine {
 // download name), picked back with the page's file chooser. The picked file's bytes reach the
 // game between two frames (DeliverPickedFile), never in the middle of one.
 OfferedFile OfferDownload(const std::string& name, const std::string& content);
+// A picture (PNG bytes) to the system's share sheet as a file, where the browser can share
+// files; otherwise a download, as OfferDownload.
+OfferedFile SharePictureOrDownload(const std::string& name, const std::string& png);
 // Opens the file chooser; `done` hears of the file the player picks (a file over maxBytes is
 // refused unread). A player who closes the chooser picks nothing and `done` is never called;
 // a new pick replaces one still open.

@@ -17,6 +17,7 @@
 #include "engine/sdl/sdl_fonts.h"
 #include "engine/sdl/sdl_images.h"
 #include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_pictures.h"
 #include "engine/store/store.h"
 #include "engine/web/web_files.h"
 #include "engine/web/web_mixer.h"
@@ -160,6 +161,11 @@ std::optional<bool> WebBackend::SystemReducedMotion() const {
 OfferedFile WebBackend::OfferFile(const std::filesystem::path&, const std::string& name,
                                   const std::string& content) {
     return OfferDownload(name, content);
+}
+
+OfferedFile WebBackend::OfferPicture(const std::filesystem::path&, const std::string& name,
+                                     const std::string& png) {
+    return SharePictureOrDownload(name, png);
 }
 
 void WebBackend::PickFile(const std::filesystem::path&, const std::string&, std::uintmax_t maxBytes,
@@ -339,6 +345,7 @@ void UseWebServices(App& app) {
     app.Service<Assets>().SetImageDecoder(std::make_unique<SdlImageDecoder>());
     app.Service<Fonts>().SetBackend(std::make_unique<SdlFontBackend>());
     app.Service<Audio>().SetOutput(MakeSdlAudioOutput(WebMixer));
+    app.Service<Pictures>().SetRenderer(std::make_unique<SdlPictureRenderer>(app));
     app.Service<Notifications>().SetBackend(std::make_unique<WebNotifications>());
 }
 

@@ -40,6 +40,9 @@ public:
     // bring back is picked with the browser's file chooser (answered between two frames).
     OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
                           const std::string& content) override;
+    // The share sheet where the browser shares files, a download otherwise.
+    OfferedFile OfferPicture(const std::filesystem::path& folder, const std::string& name,
+                             const std::string& png) override;
     void PickFile(const std::filesystem::path& folder, const std::string& name,
                   std::uintmax_t maxBytes, std::function<void(PickedFile)> done) override;
 

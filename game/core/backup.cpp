@@ -38,6 +38,7 @@ BackupOutcome ExportBackup(engine::App& app) {
         case Status::Failed:
             app.log().Warning("backup not written: " + offered.error);
             return {false, "backupWriteFailed", offered.error};
+        case Status::Shared:  // a backup is offered as a file, never to a share sheet
         case Status::Downloaded:
             app.events().Add("backup: exported " + offered.where + " (download)");
             return {true, "backupDownloaded", offered.where};

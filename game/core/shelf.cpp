@@ -64,7 +64,7 @@ std::optional<ShelfEntry> ReadEntry(Reader& in) {
     if (!in.Take('{')) return std::nullopt;
     ShelfEntry entry;
     std::optional<std::string> theme;
-    bool kind = false, days = false, date = false;
+    bool kind = false, days = false, date = false, started = false;
     do {
         const auto field = in.Quoted();
         if (!field || !in.Take(':')) return std::nullopt;
@@ -83,6 +83,9 @@ std::optional<ShelfEntry> ReadEntry(Reader& in) {
         } else if (*field == "date" && !date) {
             entry.date = *value;
             date = true;
+        } else if (*field == "started" && !started) {
+            entry.started = *value;
+            started = true;
         } else if (*field == "theme" && !theme) {
             theme = *value;
         } else {
@@ -92,6 +95,7 @@ std::optional<ShelfEntry> ReadEntry(Reader& in) {
     if (!in.Take('}') || !kind || !days || !date || !theme) return std::nullopt;
     if (FindThingKind(entry.kind) == nullptr || entry.days < 1) return std::nullopt;
     if (!engine::ParseDate(entry.date)) return std::nullopt;
+    if (started && !engine::ParseDate(entry.started)) return std::nullopt;
     if (*theme != "bright" && *theme != "dark") return std::nullopt;
     entry.dark = *theme == "dark";
     return entry;
@@ -105,7 +109,9 @@ std::string FormatShelf(const std::vector<ShelfEntry>& entries) {
         const ShelfEntry& e = entries[i];
         if (i > 0) out += ',';
         out += "{\"kind\":\"" + e.kind + "\",\"days\":" + std::to_string(e.days) + ",\"date\":\"" +
-               e.date + "\",\"theme\":\"" + (e.dark ? "dark" : "bright") + "\"}";
+               e.date + "\",";
+        if (!e.started.empty()) out += "\"started\":\"" + e.started + "\",";
+        out += "\"theme\":\"" + std::string(e.dark ? "dark" : "bright") + "\"}";
     }
     return out + "]";
 }

@@ -19,12 +19,14 @@ struct ShelfEntry {
     std::int32_t days = 0;
     std::string date;  // as saved dates are: YYYY-MM-DD
     bool dark = false;
+    std::string started;  // the day its wait was entered, as dates are; empty when not kept
 
     bool operator==(const ShelfEntry&) const = default;
 };
 
 // The saved form of the shelf, oldest first:
-//   [{"kind":"heart","days":12,"date":"2027-03-13","theme":"bright"}, ...]
+//   [{"kind":"heart","days":12,"date":"2027-03-13","started":"2027-03-01","theme":"bright"}, ...]
+// ("started" only where it was kept: Things finished by earlier versions have none).
 // The empty text is an empty shelf.
 std::string FormatShelf(const std::vector<ShelfEntry>& entries);
 // The entries of a saved shelf, or nothing when the text is not one (any entry with an unknown

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "engine/anim/animation.h"
+#include "engine/calendar/date.h"
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
@@ -128,6 +130,13 @@ void Thing::PutOnShelf() {
     if (FindThingKind(entry.kind) == nullptr) return;
     entry.days = std::max(days, 1);
     entry.date = engine::FormatDate(app().clock().Today());
+    // The wait was entered `days` before the day it was due to finish.
+    try {
+        if (const auto due = engine::ParseDate(store.GetString(keys::kFinishDate)))
+            entry.started = engine::FormatDate(engine::AddDays(*due, -entry.days));
+    } catch (const std::exception&) {
+        // A due date at the calendar's end: the shelf goes without the first day.
+    }
     entry.dark = store.GetInt(keys::kDarkmode) == 1;
     AddToShelf(app(), entry);
 }

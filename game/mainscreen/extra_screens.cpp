@@ -15,6 +15,7 @@
 #include "game/core/shelf.h"
 #include "game/core/thing_kinds.h"
 #include "game/language/translation.h"
+#include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
@@ -36,6 +37,8 @@ constexpr float kWidth = 1000.0f;
 constexpr float kCardHeight = 240.0f;
 constexpr float kPicture = 200.0f;
 constexpr float kTextLeft = 250.0f;
+constexpr float kShareSide = 120.0f;  // the round share button at the card's right end
+constexpr float kShareRoom = kShareSide + 30.0f;
 
 const LanguageTable& EnglishTable(engine::App& app) {
     auto& tables = app.Service<Translation>();
@@ -60,7 +63,7 @@ ui::Node Line(const ui::Node& parent, std::string name, float y, float height) {
     ui::Node node(parent.object(), std::move(name));
     node.Anchor(ui::anchor::TopLeft)
         .Pivot(0.0f, 1.0f)
-        .Size(kWidth - kTextLeft - 30, height)
+        .Size(kWidth - kTextLeft - 30 - kShareRoom, height)
         .Pos(kTextLeft, -y);
     return node;
 }
@@ -151,10 +154,33 @@ void ShelfList::Refresh() {
         Line(card, "Waited", 158, 56)
             .Text(waited, 36, kSoftText, engine::TextAnchor::MiddleLeft)
             .Tag("SoftText");
+        // A picture of it to share, on a pastel disc as the menu's actions are.
+        ui::Node share(card.object(), "ShelfShare" + std::to_string(index));
+        share.Anchor(ui::anchor::Right)
+            .Pivot(1.0f, 0.5f)
+            .Size(kShareSide, kShareSide)
+            .Pos(-30, 0)
+            .Image("sprites/ui/round_button.svg", palette::kSkySoft)
+            .Button([this, entry = *it] { SharePicture(entry); })
+            .Tag("PersistentButton");
+        share.Child("Icon")
+            .Fill(30, 28, 30, 32)
+            .Image("sprites/ui/icon_share.svg", kText)
+            .PreserveAspect()
+            .RaycastTarget(false);
     }
     if (auto* line = empty.TryGet()) line->SetActive(entries.empty());
     if (auto* button = clear.TryGet()) button->SetActive(!entries.empty());
     if (auto* theme = gameObject().GetComponentInParent<ScreenTheme>()) theme->MarkChanged();
+}
+
+void ShelfList::SharePicture(const ShelfEntry& entry) {
+    auto* sheet = app().FindObjectOfType<PictureSheet>(true);
+    if (!sheet) {
+        app().log().Warning("pictures are not shared in this scene");
+        return;
+    }
+    sheet->Share(CurrentLanguage(mainScreen), entry);
 }
 
 void SettingsPanel::Refresh() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/shelf.h"
 #include "game/language/language.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ public:
     engine::Ref<engine::GameObject> clear;  // the clear button, shown only with Things on it
     engine::Ref<UIController> mainScreen;   // whose language it speaks; wired in the scene
     void Refresh();
+    // Shares a picture of one of its Things (PictureSheet).
+    void SharePicture(const ShelfEntry& entry);
 };
 
 // The settings screen's values, rewritten whenever a setting changes or the screen opens.

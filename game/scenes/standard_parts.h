@@ -47,6 +47,8 @@ void BuildRateMessage(Parts& parts, ui::Node& canvas);
 void BuildNotificationScreen(Parts& parts, ui::Node& canvas);
 // The share sheet the game draws where the device has none.
 void BuildShareSheet(Parts& parts, ui::Node& canvas);
+// The sheet that says where a finished Thing's picture went ("PictureSheet").
+void BuildPictureSheet(Parts& parts, ui::Node& canvas);
 // Puts Sharing on a control and binds its click to share, or to rate.
 void ShareControl(ui::Node& control);
 void RateControl(Parts& parts, ui::Node& control);

@@ -25,6 +25,7 @@
 #include "game/core/thing_kinds.h"
 #include "game/language/localize.h"
 #include "game/mainscreen/alpha_button.h"
+#include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/theme.h"
 #include "game/mainscreen/thing_long_press.h"
 #include "game/mainscreen/ui_controller.h"
@@ -549,6 +550,33 @@ void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
     button.object().SetActive(false);
 }
 
+void BuildShareThingButton(Parts& parts, ui::Node& canvas) {
+    // A picture of the finished Thing to share: at the top right, across from the menu, for as
+    // long as the completion banner shows.
+    UIController& mainScreen = parts.mainScreen;
+    ui::Node holder(canvas, "ShareThing");
+    holder.Anchor(ui::anchor::TopRight).Pivot(1.0f, 1.0f).Size(150, 150).Pos(-40, -40);
+    ui::Node button = holder.Child("ShareThingButton");
+    engine::App& app = parts.app;
+    // On a pastel disc of its own, as the menu's actions are, in both themes.
+    button.Fill()
+        .Image("sprites/ui/round_button.svg", palette::kSkySoft)
+        .Button([&app, &mainScreen] {
+            auto* sheet = app.FindObjectOfType<PictureSheet>(true);
+            if (const auto thing = FinishedThing(app); thing && sheet)
+                sheet->Share(mainScreen.sysLanguage, *thing);
+        })
+        .Tag("PersistentButton");
+    button.Add<AlphaButton>();
+    button.Child("Icon")
+        .Fill(38, 36, 38, 40)
+        .Image("sprites/ui/icon_share.svg", palette::kText)
+        .PreserveAspect()
+        .RaycastTarget(false);
+    holder.Add<ShownWith>().target = [&mainScreen] { return mainScreen.complete.TryGet(); };
+    button.object().SetActive(false);
+}
+
 void BuildSounds(engine::App& app, engine::GameObject& parent) {
     auto& audio = app.Service<engine::Audio>();
     auto& sounds = parent.AddChild("SoundController").AddComponent<SoundController>();
@@ -589,6 +617,7 @@ void BuildStandard(engine::Scene& scene) {
     BuildWaitEntry(parts, canvas);
     BuildEvolveButton(parts, canvas);
     BuildNewThingButton(parts, canvas);
+    BuildShareThingButton(parts, canvas);
     for (const char* name : {"Thing", "Dots"})
         for (const auto& child : canvas.object().children())
             if (child->name() == name) {
@@ -617,6 +646,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildShareSheet(parts, canvas);
+    standard::BuildPictureSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
     BuildKeyboardFocus(canvas);

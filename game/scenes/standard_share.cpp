@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/palette.h"
+#include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_parts.h"
 #include "game/services/share_sheet.h"
@@ -89,6 +90,59 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
     for (const ui::Node* button : {&copy, &mail, &cancel})
         sheet.buttons.push_back(&button->Get<engine::Image>());
     for (const ui::Node* label : {&copyLabel, &mailLabel, &cancelLabel})
+        sheet.buttonLabels.push_back(&label->Get<engine::Text>());
+}
+
+void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
+    constexpr float kLineTop = 140.0f;
+    constexpr float kLineHeight = 200.0f;  // the line and a path on up to four lines
+    constexpr float kFirstButton = kLineTop + kLineHeight + 30.0f;
+    constexpr float kSheetHeight = kFirstButton + 2 * kButton + kGap + kPad;
+    ui::Node sheetNode(canvas, "PictureSheet");
+    sheetNode.Fill();
+    auto& sheet = sheetNode.Add<PictureSheet>();
+    sheetNode.Image(palette::kVeil)
+        .Button([&sheet] { sheet.Close(); })
+        .NoTransition()
+        .NoKeyboardStop();
+    sheetNode.Add<engine::BackKeyTarget>().onBack = [&sheet] { sheet.Close(); };
+
+    ui::Node card(sheetNode, "PictureCard");
+    card.Anchor(ui::anchor::Bottom)
+        .Size(kWidth, kSheetHeight)
+        .Pos(0, 40 + kSheetHeight / 2)
+        .Image("sprites/ui/card.svg")
+        .Button()
+        .NoTransition()
+        .NoKeyboardStop();
+    sheet.card = &card.Get<engine::Image>();
+    ui::Node title = At(card, "PictureTitle", kPad, 36, kWidth - 2 * kPad, 90);
+    Localized(title, parts.texts, "pictureTitle", 56, palette::kText, TextAnchor::MiddleLeft)
+        .Bold()
+        .RaycastTarget(false);
+    sheet.title = &title.Get<engine::Text>();
+    ui::Node line = At(card, "PictureLine", kPad, kLineTop, kWidth - 2 * kPad, kLineHeight);
+    line.Text("", 34, palette::kSoftText, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
+    sheet.line = &line.Get<engine::Text>();
+
+    ui::Node copy = Pill(card, "PictureCopyButton", kPad, kFirstButton, kWidth - 2 * kPad, kButton,
+                         [&sheet] { sheet.CopyPath(); });
+    ui::Node copyLabel = ButtonLabel(parts, copy, "CopyLabel", "pictureCopy");
+    ui::Node copied = ButtonLabel(parts, copy, "CopiedLabel", "shareCopied");
+    At(copied, "CopiedCheck", 40, (kButton - 8 - 64) / 2, 64, 64)
+        .Image("sprites/ui/check.svg")
+        .PreserveAspect()
+        .RaycastTarget(false);
+    sheet.copyButton = &copy.object();
+    sheet.copyLabel = &copyLabel.object();
+    sheet.copiedLabel = &copied.object();
+    ui::Node close = Pill(card, "PictureCloseButton", kPad, kFirstButton + kButton + kGap,
+                          kWidth - 2 * kPad, kButton, [&sheet] { sheet.Close(); });
+    ui::Node closeLabel = ButtonLabel(parts, close, "CloseLabel", "pictureClose");
+    sheet.closeButton = &close.object();
+    for (const ui::Node* button : {&copy, &close})
+        sheet.buttons.push_back(&button->Get<engine::Image>());
+    for (const ui::Node* label : {&copyLabel, &closeLabel})
         sheet.buttonLabels.push_back(&label->Get<engine::Text>());
 }
 

@@ -3,12 +3,26 @@
 #include <stdexcept>
 
 #include "engine/calendar/date_text.h"
+#include "engine/testing/ui_commands.h"
 #include "game/core/saved_keys.h"
 
 namespace quillory {
 
 void DeclareSavedKeys(engine::headless::ScriptRunner& runner) {
     for (const char* key : keys::kFloatKeys) runner.DeclareFloatKey(key);
+}
+
+void RegisterGameCommands(engine::headless::ScriptRunner& runner) {
+    runner.Register("picture-card", [](engine::headless::ScriptRunner& r, const auto& a) {
+        if (a.size() != 2) throw engine::headless::ScriptError("picture-card N|finished PATH");
+        std::string png;
+        std::string why;
+        if (!ThingPicture(r.session().app(), a[0], png, why))
+            throw engine::headless::ScriptError("no picture card: " + why);
+        const std::string& path = a[1];
+        const bool quoted = path.size() >= 2 && path.front() == '"' && path.back() == '"';
+        engine::headless::WriteCommandOutput(quoted ? path.substr(1, path.size() - 2) : path, png);
+    });
 }
 
 std::unique_ptr<engine::headless::HeadlessSession> StartHeadless(LaunchOptions options,

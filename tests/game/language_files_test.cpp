@@ -18,6 +18,7 @@
 #include "game/language/quotes.h"
 #include "game/mainscreen/calendar_screen.h"
 #include "game/mainscreen/extra_screens.h"
+#include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/save_notice.h"
 #include "game/testing/headless_start.h"
 
@@ -67,6 +68,7 @@ std::set<std::string> keysTheGameUses() {
         for (const char* key : kCodeTextKeys) found.insert(key);
         for (const char* key : kSaveNoticeTextKeys) found.insert(key);
         for (const auto& key : quillory::CalendarTextKeys()) found.insert(key);
+        for (const char* key : kPictureTextKeys) found.insert(key);
         LaunchOptions options;
         options.saveDir = std::filesystem::temp_directory_path() /
                           ("quillory-language-keys-" + std::to_string(::getpid()));

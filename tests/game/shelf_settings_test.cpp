@@ -16,13 +16,17 @@ namespace {
 
 TEST(Shelf, ReadsBackWhatItWritesInOrder) {
     const std::vector<ShelfEntry> entries = {
-        {"heart", 6, "2027-03-01", false},
-        {"egg", 4, "2027-03-02", false},
-        {"heart", 2147483647, "2027-03-04", true},
+        {"heart", 6, "2027-03-01", false, ""},
+        {"egg", 4, "2027-03-02", false, "2027-02-26"},
+        {"heart", 2147483647, "2027-03-04", true, ""},
     };
     const std::string text = FormatShelf(entries);
     EXPECT_EQ(text.rfind(R"([{"kind":"heart","days":6,"date":"2027-03-01","theme":"bright"},)", 0),
               0u);
+    // The first day is written only where it was kept.
+    EXPECT_NE(text.find(R"({"kind":"egg","days":4,"date":"2027-03-02","started":"2027-02-26",)"),
+              std::string::npos)
+        << text;
     const auto back = ParseShelf(text);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, entries);
@@ -32,7 +36,7 @@ TEST(Shelf, ReadsBackWhatItWritesInOrder) {
     // Spaces between the parts and the fields in another order read the same.
     EXPECT_EQ(
         ParseShelf(R"([ { "theme" : "dark", "date":"2027-03-04", "days": 3, "kind":"cake" } ])"),
-        (std::vector<ShelfEntry>{{"cake", 3, "2027-03-04", true}}));
+        (std::vector<ShelfEntry>{{"cake", 3, "2027-03-04", true, ""}}));
 }
 
 TEST(Shelf, RefusesAnythingThatIsNotAShelfAsAWhole) {
@@ -47,6 +51,8 @@ TEST(Shelf, RefusesAnythingThatIsNotAShelfAsAWhole) {
         R"([{"kind":"heart","days":99999999999,"date":"2027-03-01","theme":"bright"}])",
         R"([{"kind":"heart","days":6,"date":"2027-02-30","theme":"bright"}])",  // no such day
         R"([{"kind":"heart","days":6,"date":"2027-03-01","theme":"grey"}])",
+        R"([{"kind":"heart","days":6,"date":"2027-03-01","started":"03/01","theme":"dark"}])",
+        R"([{"kind":"heart","days":6,"date":"2027-03-01","started":7,"theme":"dark"}])",
         R"([{"kind":"heart","kind":"egg","days":6,"date":"2027-03-01","theme":"dark"}])",
         R"([{"kind":"he\"art","days":6,"date":"2027-03-01","theme":"dark"}])",
         R"([{"kind":"heart","days":6,"date":"2027-03-01","theme":"dark"},])",

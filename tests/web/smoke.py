@@ -7,7 +7,8 @@ serves the built site itself, opens it at a phone's size (412 x 915), and checks
 the page loads and shows its first frame, the quote screen shows, a tap dismisses it, a wait
 can be entered (a refused one retyped), a reload and a closed tab keep it (the save on
 IndexedDB), the backup is a download and a picked file brings it back (a damaged one is
-refused), the share button opens the browser's dialog or the game's sheet, a second tab
+refused), the share button opens the browser's dialog or the game's sheet, a finished
+Thing's picture downloads or goes to the share sheet as a PNG, a second tab
 waits for the first, and the service worker starts the game offline from its decoded copies.
 Before that, the page's weight: every character of the texts in its cut-down fonts, a .gz copy
 of each file, the server's choice of encoding, and the whole first load gzipped against its
@@ -23,6 +24,7 @@ import gzip
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -434,6 +436,88 @@ def share(browser, out, check):
     time.sleep(0.8)
 
 
+def png_size(data):
+    """The width and height a PNG's header gives, or None for anything else."""
+    if len(data) < 24 or data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", data[16:24])
+
+
+def picture(browser, out, check, entered):
+    """A finished Thing's picture: a download where the browser cannot share files, the
+    system's share sheet with the PNG where it can. The game is brought to a finished egg by a
+    backup made from the one exported before."""
+    downloads = os.path.join(out, "downloads")
+    with open(os.path.join(downloads, "backup.json"), encoding="utf-8") as f:
+        save = json.load(f)
+    started = (datetime.date.fromisoformat(entered) - datetime.timedelta(days=4)).isoformat()
+    save["values"].update({
+        "currentThing": {"text": "egg"}, "firstTime": {"int": 1}, "days": {"int": 4},
+        "timesButtonPressed": {"int": 4}, "n": {"float": 6.0}, "thingComplete": {"int": 1},
+        "shared": {"int": 0},
+        "shelf": {"text": json.dumps([{"kind": "egg", "days": 4, "date": entered,
+                                        "started": started, "theme": "bright"}],
+                                      separators=(",", ":"))},
+    })
+    crafted = os.path.join(downloads, "finished-egg.json")
+    with open(crafted, "w", encoding="utf-8") as f:
+        json.dump(save, f)
+    if browser.ask("active EscapeButton") != "true":
+        browser.tap_object("MenuButton")
+        time.sleep(0.8)
+    browser.tap_object("SettingsButton")
+    time.sleep(1.0)
+    picked = browser.pick_file("BackupImportButton", os.path.abspath(crafted))
+    browser.wait_for("Module.ccall('quillory_web_query','string',['string'],"
+                     "['pref thingComplete']) === '1'", 5)
+    time.sleep(1.5)
+    browser.tap(WIDTH / 2, HEIGHT / 2)  # the quote of the game brought back
+    time.sleep(1.0)
+    check("a finished egg is brought back", picked and browser.ask("pref thingComplete") == "1"
+          and browser.ask("active ShareThingButton") == "true")
+    name = "quillory-egg-%s.png" % entered
+    # A browser that cannot share files (this one, or one told so): the picture downloads.
+    browser.evaluate("navigator.canShare = function (data) { return !(data && data.files); }; 1")
+    browser.tap_object("ShareThingButton")
+    saved = os.path.join(downloads, name)
+    for _ in range(50):
+        if os.path.exists(saved):
+            break
+        time.sleep(0.1)
+    data = b""
+    if os.path.exists(saved):
+        time.sleep(0.3)
+        with open(saved, "rb") as f:
+            data = f.read()
+    check("the picture downloads as a PNG of 1080 x 1350 (%s)" % (png_size(data),),
+          png_size(data) == (1080, 1350))
+    said = browser.ask("text PictureLine")
+    check("the sheet says so (%s)" % said, said == "Downloaded as " + name and
+          browser.ask("active PictureCopyButton") == "false")
+    browser.screenshot(os.path.join(out, "11b-picture-downloaded.png"))
+    browser.tap_object("PictureCloseButton")
+    time.sleep(0.5)
+    # A browser that shares files (a phone's), stood in for by one that records what it got.
+    browser.evaluate("navigator.canShare = function () { return true; };"
+                     " navigator.share = function (data) { var f = data.files && data.files[0];"
+                     " window.quilloryPicture = f ? [f.name, f.type, f.size] : [];"
+                     " return Promise.resolve(); }; 1")
+    browser.tap_object("ShareThingButton")
+    time.sleep(0.8)
+    got = browser.evaluate("window.quilloryPicture || []") or []
+    check("with file sharing the share sheet gets the PNG (%s)" % (got,),
+          len(got) == 3 and got[0] == name and got[1] == "image/png" and got[2] > 10000 and
+          browser.ask("active PictureSheet") == "false")
+    check("and the game counts as shared", browser.ask("pref shared") == "1")
+    browser.screenshot(os.path.join(out, "11c-picture-shared.png"))
+    # Which earns the first share's achievement again: confirmed.
+    browser.wait_for("Module.ccall('quillory_web_query','string',['string'],"
+                     "['active ConfirmAchievementButton']) === 'true'", 5)
+    time.sleep(1.0)
+    if browser.tap_object("ConfirmAchievementButton"):
+        time.sleep(1.0)
+
+
 def two_tabs(browser, url, out, check, entered):
     """A second tab waits with a word for the first one, and starts on the save once it closes."""
     first = browser.target
@@ -603,6 +687,7 @@ def main():
                   browser.ask("pref finishDate") == entered)
             backup(browser, out, check, entered)
             share(browser, out, check)
+            picture(browser, out, check, entered)
             two_tabs(browser, url, out, check, entered)
             # Offline: with the server gone, the service worker's copy starts the game.
             ready = browser.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
