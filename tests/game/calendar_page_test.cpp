@@ -72,12 +72,12 @@ TEST(CalendarPage, ThePagesSpanTheHistoryTheShelfAndToday) {
     EXPECT_EQ(span.last, (CalendarMonth{2027, 3}));
     // Days from last autumn, a Thing finished in January.
     const auto history = *quillory::RecordDay({}, Day("2026-10-30"), quillory::kDayOpened);
-    span = quillory::PagesFor(history, {{"heart", 6, "2027-01-20", false}}, today);
+    span = quillory::PagesFor(history, {{"heart", 6, "2027-01-20", false, ""}}, today);
     EXPECT_EQ(span.first, (CalendarMonth{2026, 10}));
     EXPECT_EQ(span.last, (CalendarMonth{2027, 3}));
     // A clock that was set ahead once left days after today: they stay within reach.
     const auto ahead = *quillory::RecordDay(history, Day("2027-06-02"), quillory::kDayOpened);
-    span = quillory::PagesFor(ahead, {{"egg", 4, "not a date", false}}, today);
+    span = quillory::PagesFor(ahead, {{"egg", 4, "not a date", false, ""}}, today);
     EXPECT_EQ(span.first, (CalendarMonth{2026, 10}));
     EXPECT_EQ(span.last, (CalendarMonth{2027, 6}));
 }
