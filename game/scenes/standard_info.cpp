@@ -26,12 +26,12 @@ void Cell(Parts& parts, ui::Node& card, int column, int row, const std::string& 
         ui::Node label = At(card, captionName, x, y, kCell, 48);
         Localized(label, parts.texts, key, 34, palette::kSoftText, TextAnchor::MiddleLeft)
             .RaycastTarget(false);
+        Themed(label, ThemeRole::Role::Text);
     };
     auto number = [&] {
-        At(card, numberName, x, y + 50, kCell, 90)
-            .Text("-", 64, palette::kText, TextAnchor::MiddleLeft)
-            .Bold()
-            .RaycastTarget(false);
+        ui::Node figure = At(card, numberName, x, y + 50, kCell, 90);
+        figure.Text("-", 64, palette::kText, TextAnchor::MiddleLeft).Bold().RaycastTarget(false);
+        Themed(figure, ThemeRole::Role::Text);
     };
     // The controller fills the days left by child index (5), so that number comes before its
     // caption among the children.
@@ -53,6 +53,7 @@ void BuildInfoPanel(Parts& parts, ui::Node& canvas) {
         .Pos(0, -(190 + kHeight / 2))
         .Image("sprites/ui/card.svg", palette::kWhite)
         .RaycastTarget(false);
+    Themed(card, ThemeRole::Role::InfoCard);
     // Nothing on the card takes the pointer: it opens under a finger held on the Thing, which
     // would otherwise leave the Thing and close the card again.
     // The kind's name: the long press sets its key to the current kind.
@@ -60,6 +61,7 @@ void BuildInfoPanel(Parts& parts, ui::Node& canvas) {
     Localized(title, parts.texts, "heart", 60, palette::kText, TextAnchor::MiddleLeft)
         .Bold()
         .RaycastTarget(false);
+    Themed(title, ThemeRole::Role::Text);
     Cell(parts, card, 0, 0, "Times Pressed", "statsTimesPressed", true, "PressedNum");
     Cell(parts, card, 1, 0, "Times Completed", "statsTimesCompleted", true, "CompletedNum");
     Cell(parts, card, 0, 1, "DaysLeft", "statsDaysLeft", false, "DaysLeftNum");
