@@ -64,6 +64,10 @@ RolePaint PaintOf(ThemeRole::Role role, const ThemeColours& theme) {
             return {theme.icon, false};
         case Role::Text:
             return {theme.text, true};
+        case Role::Caption:
+            return {theme.caption, true};
+        case Role::OverlayCard:
+            return {theme.overlayCard, false};
         case Role::Ribbon:
             return {theme.ribbon, false};
         case Role::Background:
@@ -76,6 +80,8 @@ RolePaint PaintOf(ThemeRole::Role role, const ThemeColours& theme) {
             return {theme.quoteHint, true};
         case Role::Button:
             return {theme.button, false};
+        case Role::OverlayButton:
+            return {theme.overlayButton, false};
         case Role::Card:
             return {theme.card, false};
         case Role::InfoCard:
@@ -102,11 +108,14 @@ ThemeColours ThemePainter::Dark() const {
     return {.dark = true,
             .background = dark::kBackground,
             .text = dark::kText,
+            .caption = dark::kSoftText,
             .dot = dark::kText,
             .countdown = dark::kAccent,
             .countdownCaption = dark::kAccentLight,
             .button = dark::kCard,
             .card = dark::kCard,
+            .overlayCard = dark::kOverlayCard,
+            .overlayButton = dark::kOverlayButton,
             .infoCard = dark::kInfoCard,
             .field = dark::kField,
             .placeholder = dark::kPlaceholder,
@@ -124,11 +133,14 @@ ThemeColours ThemePainter::Bright() const {
     return {.dark = false,
             .background = bright,
             .text = textColor,
+            .caption = palette::kSoftText,
             .dot = notificationDotColor,
             .countdown = countdownColor,
             .countdownCaption = untilColor,
             .button = kWhite,
             .card = achievementColor,
+            .overlayCard = kWhite,
+            .overlayButton = kWhite,
             .infoCard = achievementColor,
             .field = kWhite,
             .placeholder = inputFieldPlaceholderColor,
@@ -149,7 +161,7 @@ void ThemePainter::Wire(engine::App& app, Widgets widgets) {
     // holds that have no role of their own.
     for (auto* role : app.FindObjectsOfType<ThemeRole>(true)) {
         RoleWidget widget{engine::Ref<ThemeRole>(role), {}};
-        if (role->role == ThemeRole::Role::Button)
+        if (role->role == ThemeRole::Role::Button || role->role == ThemeRole::Role::OverlayButton)
             for (auto* label : role->gameObject().GetComponentsInChildren<engine::Text>(true))
                 if (!label->gameObject().GetComponent<ThemeRole>())
                     widget.labels.emplace_back(label);
@@ -176,7 +188,8 @@ void ThemePainter::Paint(RoleWidget& widget, const ThemeColours& theme) {
             }
             return;
         case Role::Button:
-            SetImage(object, theme.button);
+        case Role::OverlayButton:
+            SetImage(object, role->role == Role::Button ? theme.button : theme.overlayButton);
             for (auto& label : widget.labels)
                 if (auto* text = label.TryGet()) text->color = theme.text;
             return;

@@ -31,11 +31,14 @@ struct ThemeColours {
     bool dark = false;
     engine::Color background;  // the camera, the full screens and their scroll views, the quote
     engine::Color text;        // labels on the background and on buttons
+    engine::Color caption;     // a secondary line on an overlay's card
     engine::Color dot;         // the Evolution Dots (their alpha is the dots' own)
     engine::Color countdown;   // the time left
     engine::Color countdownCaption;  // the line under it
     engine::Color button;            // a button's face
     engine::Color card;              // an achievement, the achievement card
+    engine::Color overlayCard;       // the rating request's card
+    engine::Color overlayButton;     // a secondary pill on an overlay (its labels take text)
     engine::Color infoCard;          // the statistics card
     engine::Color field;             // the wait entry's face
     engine::Color placeholder;       // its placeholder
@@ -57,12 +60,15 @@ public:
         Separator,         // the menu's divider: its image
         Icon,              // a line icon that follows the theme (share, reset): its image
         Text,              // a label on the background or a card, any weight: its label
+        Caption,           // a secondary line on an overlay's card: its label
         Ribbon,            // the completion ribbon: its image
         Background,        // a full screen or a view on the background: its image
         Countdown,         // the time left: its label
         CountdownCaption,  // the line under it: its label
         QuoteHint,         // "tap to continue" under the quotation: its label
         Button,            // a button's face, and the labels it holds that have no role
+        OverlayButton,     // a secondary pill on an overlay: the same, in the overlay's shade
+        OverlayCard,       // an overlay's card: its image
         Card,              // an achievement's card: its image
         InfoCard,          // the statistics card: its image
         Field,             // the wait entry: its face, outline and tints

@@ -70,7 +70,8 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
 
     ui::Node share = Centred(screen, "ShareAchievementButton", 600, 130, -464);
     share.Image("sprites/ui/pill_button.svg", palette::kWhite).Button();
-    Themed(share, ThemeRole::Role::Button);
+    // On the dark grey a black pill has no edge: the overlays' secondary shade.
+    Themed(share, ThemeRole::Role::OverlayButton);
     ui::Node shareLabel = share.Child("Label");
     shareLabel.Fill(30, 0, 30, 8);
     Localized(shareLabel, parts.texts, "achievementShare", 44, palette::kText).Bold();

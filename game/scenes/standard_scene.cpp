@@ -407,7 +407,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildShareSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
-    BuildKeyboardFocus(canvas);
+    BuildKeyboardFocus(canvas, true);
     canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();
     // Outlives this scene when it is the first; a later main scene's copy removes itself.
     scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();

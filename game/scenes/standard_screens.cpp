@@ -206,6 +206,26 @@ public:
     }
 };
 
+// The soft edges over a screen's view, top and bottom, above its content and below nothing
+// that takes a touch.
+void SoftEdges(ui::Node& scroll, const std::string& prefix) {
+    ui::Node screen(*scroll.object().parent());
+    auto* view = &scroll.Get<engine::ScrollRect>();
+    auto* ground = &scroll.Get<engine::Image>();
+    for (bool top : {true, false}) {
+        ui::Node fade = At(screen, prefix + (top ? "FadeTop" : "FadeBottom"), kMargin,
+                           top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
+        if (!top) fade.Anchor(ui::anchor::BottomLeft).Pivot(0.0f, 0.0f).Pos(kMargin, kScrollBottom);
+        fade.Image(top ? "sprites/ui/edge_fade_top.svg" : "sprites/ui/edge_fade_bottom.svg",
+                   palette::kCream)
+            .RaycastTarget(false);
+        auto& edge = fade.Add<EdgeFade>();
+        edge.scroll = view;
+        edge.ground = ground;
+        edge.top = top;
+    }
+}
+
 }  // namespace
 
 ui::Node FullScreen(Parts& parts, ui::Node& canvas, const std::string& name,
@@ -283,23 +303,7 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
         paragraph.Add<FitTextHeight>();
         row.Add<RowHeight>().text = &paragraph.Get<engine::RectTransform>();
     }
-    // The soft edges over the view's top and bottom, above the text and below nothing that
-    // takes a touch.
-    ui::Node screen(*scroll.object().parent());
-    auto* view = &scroll.Get<engine::ScrollRect>();
-    auto* ground = &scroll.Get<engine::Image>();
-    for (bool top : {true, false}) {
-        ui::Node fade = At(screen, top ? "HelpFadeTop" : "HelpFadeBottom", kMargin,
-                           top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
-        if (!top) fade.Anchor(ui::anchor::BottomLeft).Pivot(0.0f, 0.0f).Pos(kMargin, kScrollBottom);
-        fade.Image(top ? "sprites/ui/edge_fade_top.svg" : "sprites/ui/edge_fade_bottom.svg",
-                   palette::kCream)
-            .RaycastTarget(false);
-        auto& edge = fade.Add<EdgeFade>();
-        edge.scroll = view;
-        edge.ground = ground;
-        edge.top = top;
-    }
+    SoftEdges(scroll, "Help");
 }
 
 void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
