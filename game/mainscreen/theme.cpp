@@ -68,6 +68,8 @@ RolePaint PaintOf(ThemeRole::Role role, const ThemeColours& theme) {
             return {theme.caption, true};
         case Role::OverlayCard:
             return {theme.overlayCard, false};
+        case Role::BadgeRim:
+            return {theme.badgeRim, false};
         case Role::Ribbon:
             return {theme.ribbon, false};
         case Role::Background:
@@ -116,6 +118,7 @@ ThemeColours ThemePainter::Dark() const {
             .card = dark::kCard,
             .overlayCard = dark::kOverlayCard,
             .overlayButton = dark::kOverlayButton,
+            .badgeRim = dark::kBadgeRim,
             .infoCard = dark::kInfoCard,
             .field = dark::kField,
             .placeholder = dark::kPlaceholder,
@@ -141,6 +144,7 @@ ThemeColours ThemePainter::Bright() const {
             .card = achievementColor,
             .overlayCard = kWhite,
             .overlayButton = kWhite,
+            .badgeRim = palette::kLine,
             .infoCard = achievementColor,
             .field = kWhite,
             .placeholder = inputFieldPlaceholderColor,

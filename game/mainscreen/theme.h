@@ -39,6 +39,7 @@ struct ThemeColours {
     engine::Color card;              // an achievement, the achievement card
     engine::Color overlayCard;       // the rating request's card
     engine::Color overlayButton;     // a secondary pill on an overlay (its labels take text)
+    engine::Color badgeRim;          // a locked badge's edge
     engine::Color infoCard;          // the statistics card
     engine::Color field;             // the wait entry's face
     engine::Color placeholder;       // its placeholder
@@ -69,6 +70,7 @@ public:
         Button,            // a button's face, and the labels it holds that have no role
         OverlayButton,     // a secondary pill on an overlay: the same, in the overlay's shade
         OverlayCard,       // an overlay's card: its image
+        BadgeRim,          // a locked badge's edge: its image
         Card,              // an achievement's card: its image
         InfoCard,          // the statistics card: its image
         Field,             // the wait entry: its face, outline and tints

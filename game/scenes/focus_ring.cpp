@@ -20,13 +20,16 @@ constexpr float kThick = 8.0f;
 // The ends' stroke is a twentieth of the ring's height (ring_cap_left.svg).
 constexpr float kCapStroke = 0.05f;
 
-// Whether a control is drawn with round ends (a pill, a disc): the ring then follows them.
+// Whether a control is drawn with round ends (a pill, a disc, the round tick): the ring then
+// follows them.
 bool RoundEnded(const engine::GameObject& control) {
     const auto* image = control.GetComponent<engine::Image>();
     const engine::Sprite& sprite = image ? image->GetSprite() : engine::Sprite{};
     if (!sprite) return false;
     const std::string_view path = sprite->path;
-    return path.ends_with("pill_button.svg") || path.ends_with("round_button.svg");
+    for (std::string_view round : {"/pill_button.svg", "/round_button.svg", "/check.svg"})
+        if (path.ends_with(round)) return true;
+    return false;
 }
 
 // Gives the ring the shape of the control in it, each frame after the focus placed it: round

@@ -13,7 +13,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kWidth = 920.0f;
-constexpr float kHeight = 540.0f;
+constexpr float kHeight = 520.0f;
 // From the card's rectangle; its picture's face starts about 22 units in, so the text keeps a
 // margin of some 44 units from the face's edge.
 constexpr float kPad = 66.0f;
@@ -23,7 +23,7 @@ constexpr float kCell = (kWidth - 3 * kPad) / 2;
 void Cell(Parts& parts, ui::Node& card, int column, int row, const std::string& captionName,
           const std::string& key, bool captionFirst, const std::string& numberName) {
     const float x = kPad + static_cast<float>(column) * (kCell + kPad);
-    const float y = 150.0f + static_cast<float>(row) * 172.0f;
+    const float y = 146.0f + static_cast<float>(row) * 168.0f;
     auto caption = [&] {
         ui::Node label = At(card, captionName, x, y, kCell, 48);
         Localized(label, parts.texts, key, 34, palette::kSoftText, TextAnchor::MiddleLeft)

@@ -268,6 +268,10 @@ ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string
         veil.Fill(-4, -4, -4, -4)
             .Image("sprites/ui/round_button.svg", palette::kWhite)
             .RaycastTarget(false);
+        // Its round edge, which a dark card's veil would otherwise swallow.
+        ui::Node rim = icon.Child("Rim");
+        rim.Fill(-2, -2, -2, -2).Image("sprites/ui/badge_rim.svg", palette::kLine).RaycastTarget(false);
+        Themed(rim, ThemeRole::Role::BadgeRim);
         ui::Node lock = At(icon, "Lock", 80, 80, 64, 64);
         lock.Image("sprites/ui/lock.svg").PreserveAspect().RaycastTarget(false);
         card.Add<Achievement>();
@@ -275,6 +279,7 @@ ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string
         look.card = &card.Get<engine::Image>();
         look.veil = &veil.Get<engine::Image>();
         look.lock = &lock.Get<engine::Image>();
+        look.rim = &rim.Get<engine::Image>();
         look.mark = &mark.Get<engine::Image>();
     }
     return card;

@@ -62,6 +62,7 @@ void ShareSheet::ApplyTheme(bool dark) {
     preview->color = Faded(dark ? kWhite : kPlum, 0.85f);
     for (auto& button : buttons) button->color = dark ? kDarkButton : kWhite;
     for (auto& label : buttonLabels) label->color = dark ? kWhite : kPlum;
+    for (auto& icon : buttonIcons) icon->color = dark ? kWhite : kPlum;
 }
 
 void ShareSheet::Close() {
