@@ -70,6 +70,8 @@ RolePaint PaintOf(ThemeRole::Role role, const ThemeColours& theme) {
             return {theme.overlayCard, false};
         case Role::BadgeRim:
             return {theme.badgeRim, false};
+        case Role::Focus:
+            return {theme.focus, false};
         case Role::Ribbon:
             return {theme.ribbon, false};
         case Role::Background:
@@ -119,6 +121,7 @@ ThemeColours ThemePainter::Dark() const {
             .overlayCard = dark::kOverlayCard,
             .overlayButton = dark::kOverlayButton,
             .badgeRim = dark::kBadgeRim,
+            .focus = dark::kAccent,
             .infoCard = dark::kInfoCard,
             .field = dark::kField,
             .placeholder = dark::kPlaceholder,
@@ -145,6 +148,7 @@ ThemeColours ThemePainter::Bright() const {
             .overlayCard = kWhite,
             .overlayButton = kWhite,
             .badgeRim = palette::kLine,
+            .focus = palette::kCoralButton,
             .infoCard = achievementColor,
             .field = kWhite,
             .placeholder = inputFieldPlaceholderColor,

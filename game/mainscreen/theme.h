@@ -40,6 +40,7 @@ struct ThemeColours {
     engine::Color overlayCard;       // the rating request's card
     engine::Color overlayButton;     // a secondary pill on an overlay (its labels take text)
     engine::Color badgeRim;          // a locked badge's edge
+    engine::Color focus;             // the keyboard's ring
     engine::Color infoCard;          // the statistics card
     engine::Color field;             // the wait entry's face
     engine::Color placeholder;       // its placeholder
@@ -71,6 +72,7 @@ public:
         OverlayButton,     // a secondary pill on an overlay: the same, in the overlay's shade
         OverlayCard,       // an overlay's card: its image
         BadgeRim,          // a locked badge's edge: its image
+        Focus,             // a piece of the keyboard's ring: its image
         Card,              // an achievement's card: its image
         InfoCard,          // the statistics card: its image
         Field,             // the wait entry: its face, outline and tints

@@ -2,13 +2,12 @@
 
 #include <string_view>
 
-#include "engine/core/app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/keyboard_stop.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/palette.h"
-#include "game/core/saved_keys.h"
+#include "game/mainscreen/theme.h"
 
 namespace quillory {
 
@@ -33,13 +32,10 @@ bool RoundEnded(const engine::GameObject& control) {
 }
 
 // Gives the ring the shape of the control in it, each frame after the focus placed it: round
-// ends of half its height round a pill or a disc, square corners round anything else. In the
-// main scene it takes the theme's colour: deep coral on the bright theme's cream and white,
-// the accent blue on the dark grey; elsewhere (the minigames' meadows) always the blue.
+// ends of half its height round a pill or a disc, square corners round anything else.
 class RingShape : public engine::Component {
 public:
     engine::KeyboardFocus* focus = nullptr;
-    bool followsTheme = false;
     engine::RectTransform* top = nullptr;
     engine::RectTransform* bottom = nullptr;
     engine::GameObject* left = nullptr;
@@ -71,21 +67,16 @@ protected:
             for (engine::GameObject* cap : {leftCap, rightCap})
                 cap->GetComponent<engine::RectTransform>()->sizeDelta = {radius, 0.0f};
         }
-        const bool dark = app().store().GetInt(keys::kDarkmode) == 1;
-        const engine::Color colour =
-            followsTheme && !dark ? palette::kCoralButton : palette::dark::kAccent;
-        for (const auto& piece : gameObject().children())
-            if (auto* image = piece->GetComponent<engine::Image>()) image->color = colour;
     }
 };
 
 }  // namespace
 
 // Four bars in the accent blue, which stands out on the dark grey and on the minigames'
-// meadows, and in deep coral on the main scene's bright theme; two half circles take the
-// upright bars' place round a control with round ends.
+// meadows; in the main scene the theme paints them, deep coral on the bright theme's cream and
+// white. Two half circles take the upright bars' place round a control with round ends.
 void BuildKeyboardFocus(ui::Node& canvas, bool followsTheme) {
-    constexpr engine::Color kRing = palette::dark::kAccent;
+    const engine::Color kRing = followsTheme ? palette::kCoralButton : palette::dark::kAccent;
     ui::Node ring(canvas.object(), "FocusRing");
     ring.Anchor(ui::anchor::TopLeft).Pivot(0.0f, 1.0f).Size(10, 10).Pos(0, 0);
     ui::Node top = ring.Child("Top");
@@ -106,12 +97,14 @@ void BuildKeyboardFocus(ui::Node& canvas, bool followsTheme) {
     ui::Node rightCap = ring.Child("RightCap");
     rightCap.Anchor({1, 0}, {1, 1}).Pivot(1.0f, 0.5f).Size(kThick, 0).Pos(0, 0);
     rightCap.Image("sprites/ui/ring_cap_right.svg", kRing).RaycastTarget(false).Active(false);
+    if (followsTheme)
+        for (const auto& piece : ring.object().children())
+            ui::Node(*piece).Add<ThemeRole>().role = ThemeRole::Role::Focus;
     ring.Active(false);
     auto& focus = canvas.Add<engine::KeyboardFocus>();
     focus.ring = &ring.object();
     auto& shape = ring.Add<RingShape>();
     shape.focus = &focus;
-    shape.followsTheme = followsTheme;
     shape.top = &top.Get<engine::RectTransform>();
     shape.bottom = &bottom.Get<engine::RectTransform>();
     shape.left = &left.object();
