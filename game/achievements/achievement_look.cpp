@@ -30,6 +30,7 @@ void AchievementLook::Show() {
     earned_ = earned;
     veil->SetEnabled(earned == 0);
     lock->SetEnabled(earned == 0);
+    if (auto* edge = rim.TryGet()) edge->SetEnabled(earned == 0);
     mark->SetEnabled(earned == 1);
 }
 

@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::Image> card;  // set in the scene
     engine::Ref<engine::Image> veil;  // set in the scene
     engine::Ref<engine::Image> lock;  // set in the scene
+    engine::Ref<engine::Image> rim;   // set in the scene: the locked badge's edge
     engine::Ref<engine::Image> mark;  // set in the scene
 
     void Start() override;

@@ -81,6 +81,12 @@ inline constexpr engine::Color kFieldFocus{0.4f, 0.8f, 0.9f, 1.0f};
 // The evolve button while nothing can be pressed: a faint white rim and word on the grey.
 inline constexpr engine::Color kEvolveRestRim{1.0f, 1.0f, 1.0f, 0.28f};
 inline constexpr engine::Color kEvolveRestLabel{1.0f, 1.0f, 1.0f, 0.4f};
+// Every overlay's card (the rating request, the share sheet) lifted off the dark grey, and a
+// secondary pill on it or on the grey: white reads about 11 : 1 and 8 : 1 on them.
+inline constexpr engine::Color kOverlayCard{0.22f, 0.22f, 0.22f, 1.0f};    // #383838
+inline constexpr engine::Color kOverlayButton{0.31f, 0.31f, 0.31f, 1.0f};  // #4F4F4F
+// A locked badge's rim on a black card: light enough to show the badge's round shape.
+inline constexpr engine::Color kBadgeRim{1.0f, 1.0f, 1.0f, 0.35f};
 // A button waiting for its second press.
 inline constexpr engine::Color kPending{0.478f, 0.165f, 0.220f, 1.0f};
 }  // namespace dark

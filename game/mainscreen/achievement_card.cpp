@@ -51,7 +51,9 @@ void AchievementCard::Fill(engine::GameObject& achievedAchievement) {
     for (std::size_t i : {std::size_t{1}, std::size_t{2}})
         card.GetChild(i)->GetComponent<engine::Text>()->text =
             achievedAchievement.GetChild(i)->GetComponent<engine::Text>()->text;
-    card.GetChild(3)->GetComponent<engine::Image>()->color = palette::kWhite;
+    // The card's own tick waits until the player confirms: one tick on the screen (the one to
+    // press), which then lands on the card.
+    card.GetChild(3)->GetComponent<engine::Image>()->color = palette::kClearWhite;
 }
 
 void AchievementCard::Enter(engine::App& app, SoundController& sound) {
@@ -67,6 +69,7 @@ bool AchievementCard::Confirm() {
     if (screenClips_->IsPlaying()) return false;
     SetInteractable(indicator_, false);
     SetInteractable(confirm_, false);
+    markClips_->gameObject().GetComponent<engine::Image>()->color = palette::kWhite;
     markClips_->Play("AchievementComplete");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/build.h"
@@ -82,6 +83,17 @@ std::string SayIn(engine::App& app, Language language, const std::string& key) {
     return key;
 }
 
+std::string LongDate(engine::App& app, Language language, const std::string& saved) {
+    const std::optional<engine::LocalDate> date = engine::ParseDate(saved);
+    if (!date) return saved;
+    const std::string day =
+        date->day == 1 ? SayIn(app, language, "dateFirstDay") : std::to_string(date->day);
+    std::string text = SayIn(app, language, "dateLong");
+    text = Replace(std::move(text), "{day}", day);
+    text = Replace(std::move(text), "{month}", SayIn(app, language, "month" + std::to_string(date->month)));
+    return Replace(std::move(text), "{year}", std::to_string(date->year));
+}
+
 void ScreenTheme::MarkChanged() {
     painted_ = -1;
     SetUpdating(true);
@@ -145,7 +157,7 @@ void ShelfList::Refresh() {
                   engine::TextAnchor::MiddleLeft)
             .Bold();
         Line(card, "Finished", 100, 56)
-            .Text(Replace(SayIn(a, language, "shelfFinished"), "{date}", it->date), 36, kSoftText,
+            .Text(Replace(SayIn(a, language, "shelfFinished"), "{date}", LongDate(a, language, it->date)), 36, kSoftText,
                   engine::TextAnchor::MiddleLeft)
             .Tag("SoftText");
         const std::string waited = it->days == 1 ? SayIn(a, language, "shelfWaitedOne")

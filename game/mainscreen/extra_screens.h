@@ -24,10 +24,16 @@ class UIController;
 inline constexpr const char* kCodeTextKeys[] = {
     "shelfFinished",  "shelfWaited",      "shelfWaitedOne",  "settingOn",      "settingOff",
     "backupSaved",    "backupRefused",    "backupMissing",   "backupNoFolder", "backupWriteFailed",
-    "backupImported", "backupDownloaded", "backupKeepFailed"};
+    "backupImported", "backupDownloaded", "backupKeepFailed", "dateLong",       "dateFirstDay",
+    "month1",         "month2",           "month3",          "month4",         "month5",
+    "month6",         "month7",           "month8",          "month9",         "month10",
+    "month11",        "month12"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);
+// A saved day ("2027-03-01") as the player's language writes it in full ("March 1, 2027",
+// "1. März 2027", "1er mars 2027"); text that is no saved day comes back as it is.
+std::string LongDate(engine::App& app, Language language, const std::string& saved);
 
 // Paints a screen of its own in the theme saved in "darkmode" whenever that or its content
 // changes: the background and the scroll view, cards tagged "ShelfCard", and labels that are

@@ -1,13 +1,11 @@
 #include "game/mainscreen/theme.h"
 
 #include "engine/core/app.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
-#include "game/core/achievements.h"
 #include "game/core/palette.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
@@ -22,7 +20,6 @@ using engine::Color;
 namespace dark = palette::dark;
 constexpr Color kWhite = palette::kWhite;
 constexpr Color kBlack = palette::kBlack;
-constexpr const char* kPersistent = "PersistentButton";
 
 // The input field's tints: normal and highlighted alike, pressed, disabled.
 engine::ColorBlock FieldTints(Color normal, Color pressed, Color disabled) {
@@ -34,41 +31,26 @@ engine::ColorBlock FieldTints(Color normal, Color pressed, Color disabled) {
     return tints;
 }
 
-engine::Image* ImageOn(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::Image>() : nullptr;
+engine::Image* ImageOn(engine::GameObject& object) {
+    return object.GetComponent<engine::Image>();
 }
 
-void SetImage(engine::GameObject* object, Color color) {
+void SetImage(engine::GameObject& object, Color color) {
     if (auto* image = ImageOn(object)) image->color = color;
 }
 
 // The label of an object: its own, or (as on a banner) its first child's, shown or not.
-engine::Text* LabelOn(engine::GameObject* object) {
-    if (!object) return nullptr;
-    if (auto* own = object->GetComponent<engine::Text>()) return own;
-    return object->GetComponentInChildren<engine::Text>(true);
+engine::Text* LabelOn(engine::GameObject& object) {
+    if (auto* own = object.GetComponent<engine::Text>()) return own;
+    return object.GetComponentInChildren<engine::Text>(true);
 }
 
-void SetLabel(engine::Text* label, Color color) {
-    if (label) label->color = color;
-}
-
-// Every label under an object, itself included, shown or not: the paint skips hidden ones, as
-// the switch leaves hidden widgets to be coloured when shown.
-std::vector<engine::Ref<engine::Text>> AllLabels(engine::GameObject& object) {
-    std::vector<engine::Ref<engine::Text>> labels;
-    for (auto* label : object.GetComponentsInChildren<engine::Text>(true))
-        labels.emplace_back(label);
-    return labels;
-}
-
-engine::Text* Shown(const engine::Ref<engine::Text>& label) {
-    engine::Text* text = label.TryGet();
-    return text && text->gameObject().activeInHierarchy() ? text : nullptr;
+void SetLabel(engine::GameObject& object, Color color) {
+    if (auto* label = LabelOn(object)) label->color = color;
 }
 
 // A role's colour in a theme's table, and whether it colours its widget's label (or else its
-// image).
+// image). The roles that paint more than one colour are painted on their own.
 struct RolePaint {
     Color colour;
     bool label = false;
@@ -82,6 +64,14 @@ RolePaint PaintOf(ThemeRole::Role role, const ThemeColours& theme) {
             return {theme.icon, false};
         case Role::Text:
             return {theme.text, true};
+        case Role::Caption:
+            return {theme.caption, true};
+        case Role::OverlayCard:
+            return {theme.overlayCard, false};
+        case Role::BadgeRim:
+            return {theme.badgeRim, false};
+        case Role::Focus:
+            return {theme.focus, false};
         case Role::Ribbon:
             return {theme.ribbon, false};
         case Role::Background:
@@ -92,14 +82,28 @@ RolePaint PaintOf(ThemeRole::Role role, const ThemeColours& theme) {
             return {theme.countdownCaption, true};
         case Role::QuoteHint:
             return {theme.quoteHint, true};
+        case Role::Button:
+            return {theme.button, false};
+        case Role::OverlayButton:
+            return {theme.overlayButton, false};
+        case Role::Card:
+            return {theme.card, false};
+        case Role::InfoCard:
+            return {theme.infoCard, false};
+        case Role::Field:
+            return {theme.field, false};
+        case Role::Placeholder:
+            return {theme.placeholder, true};
+        case Role::Error:
+            return {theme.error, true};
+        case Role::Dot:
+            return {theme.dot, false};
+        case Role::HelpLabel:
+            return {theme.helpLabel.value_or(theme.text), true};
+        case Role::ThemeToggle:
+            break;
     }
     return {theme.text, true};
-}
-
-bool Under(const engine::GameObject& object, const engine::GameObject* ancestor) {
-    for (const engine::GameObject* o = &object; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
 }
 
 }  // namespace
@@ -108,12 +112,16 @@ ThemeColours ThemePainter::Dark() const {
     return {.dark = true,
             .background = dark::kBackground,
             .text = dark::kText,
+            .caption = dark::kSoftText,
             .dot = dark::kText,
             .countdown = dark::kAccent,
             .countdownCaption = dark::kAccentLight,
-            .menuButton = dark::kAccent,
             .button = dark::kCard,
             .card = dark::kCard,
+            .overlayCard = dark::kOverlayCard,
+            .overlayButton = dark::kOverlayButton,
+            .badgeRim = dark::kBadgeRim,
+            .focus = dark::kAccent,
             .infoCard = dark::kInfoCard,
             .field = dark::kField,
             .placeholder = dark::kPlaceholder,
@@ -131,12 +139,16 @@ ThemeColours ThemePainter::Bright() const {
     return {.dark = false,
             .background = bright,
             .text = textColor,
+            .caption = palette::kSoftText,
             .dot = notificationDotColor,
             .countdown = countdownColor,
             .countdownCaption = untilColor,
-            .menuButton = menuColor,
             .button = kWhite,
             .card = achievementColor,
+            .overlayCard = kWhite,
+            .overlayButton = kWhite,
+            .badgeRim = palette::kLine,
+            .focus = palette::kCoralButton,
             .infoCard = achievementColor,
             .field = kWhite,
             .placeholder = inputFieldPlaceholderColor,
@@ -144,59 +156,77 @@ ThemeColours ThemePainter::Bright() const {
             .fieldTints = FieldTints(kWhite, palette::kFieldPressed, palette::kFieldDisabled),
             .separator = kWhite,
             .icon = kBlack,
-            .error = errorColor_,
+            .error = palette::kErrorRed,
             .ribbon = kWhite,
             .quoteHint = textColor,
             .helpLabel = kBlack};
 }
 
 void ThemePainter::Wire(engine::App& app, Widgets widgets) {
-    widgets_ = std::move(widgets);
+    widgets_ = widgets;
     camera_ = engine::Camera::Main(app);
-    // The screens a switch can miss, and the labels of each with the role they take.
-    engine::GameObject* screens[] = {widgets_.helpScreen, widgets_.achievementsScreen,
-                                     widgets_.notificationScreen, widgets_.infoPanel,
-                                     widgets_.rateMessage};
-    for (int i = 0; i < static_cast<int>(Screen::Count); ++i) {
-        ScreenWidgets& screen = screens_[i];
-        screen.screen = screens[i];
-        if (!screens[i]) continue;
-        for (auto* label : screens[i]->GetComponentsInChildren<engine::Text>(true)) {
-            bool onButton = label->gameObject().GetComponentInParent<engine::Button>() != nullptr;
-            if (static_cast<Screen>(i) == Screen::Notification) {
-                const engine::GameObject* parent = label->gameObject().parent();
-                onButton = parent && parent->CompareTag(kPersistent);
+    // The scene gave each widget its role as it built it; a button also paints the labels it
+    // holds that have no role of their own.
+    for (auto* role : app.FindObjectsOfType<ThemeRole>(true)) {
+        RoleWidget widget{engine::Ref<ThemeRole>(role), {}};
+        if (role->role == ThemeRole::Role::Button || role->role == ThemeRole::Role::OverlayButton)
+            for (auto* label : role->gameObject().GetComponentsInChildren<engine::Text>(true))
+                if (!label->gameObject().GetComponent<ThemeRole>())
+                    widget.labels.emplace_back(label);
+        roles_.push_back(std::move(widget));
+    }
+}
+
+void ThemePainter::Paint(RoleWidget& widget, const ThemeColours& theme) {
+    ThemeRole* role = widget.role.TryGet();
+    if (!role) return;
+    engine::GameObject& object = role->gameObject();
+    using Role = ThemeRole::Role;
+    switch (role->role) {
+        case Role::ThemeToggle:
+            if (auto* image = ImageOn(object))
+                image->SetSprite(theme.dark ? brightButtonSprite : darkButtonSprite);
+            return;
+        case Role::Error:
+            // It keeps its alpha (it may be flashing); only its red follows the background.
+            if (auto* label = LabelOn(object)) {
+                const float alpha = label->color.a;
+                label->color = theme.error;
+                label->color.a = alpha;
             }
-            screen.labels.push_back({engine::Ref<engine::Text>(label), onButton});
-        }
+            return;
+        case Role::Button:
+        case Role::OverlayButton:
+            SetImage(object, role->role == Role::Button ? theme.button : theme.overlayButton);
+            for (auto& label : widget.labels)
+                if (auto* text = label.TryGet()) text->color = theme.text;
+            return;
+        case Role::Field:
+            if (auto* entry = object.GetComponent<engine::InputField>()) {
+                SetImage(object, theme.field);
+                if (auto* outline = object.GetComponent<engine::Outline>())
+                    outline->effectColor = theme.fieldOutline;
+                engine::ColorBlock tints = entry->colors();
+                tints.normalColor = theme.fieldTints.normalColor;
+                tints.highlightedColor = theme.fieldTints.highlightedColor;
+                tints.pressedColor = theme.fieldTints.pressedColor;
+                tints.disabledColor = theme.fieldTints.disabledColor;
+                tints.colorMultiplier = 1.0f;
+                tints.fadeDuration = 0.0f;
+                entry->SetColors(tints);
+            }
+            return;
+        default:
+            break;
     }
-    // Every button but those that keep their own colours, with its face and labels.
-    for (auto* button : app.FindObjectsOfType<engine::Button>(true)) {
-        engine::GameObject& object = button->gameObject();
-        if (object.CompareTag(kPersistent)) continue;
-        ButtonWidgets entry;
-        entry.object = &object;
-        entry.face = object.GetComponent<engine::Image>();
-        entry.labels = AllLabels(object);
-        entry.menu = &object == widgets_.menuButton;
-        for (int i = 0; i < static_cast<int>(Screen::Count); ++i)
-            if (Under(object, screens[i])) screens_[i].buttons.push_back(buttons_.size());
-        buttons_.push_back(std::move(entry));
-    }
-    if (widgets_.waitEntry) {
-        fieldLabels_ = AllLabels(widgets_.waitEntry->gameObject());
-        for (auto& label : fieldLabels_)
-            if (label->gameObject().name() == "Placeholder") fieldPlaceholder_ = label;
-    }
-    if (widgets_.helpButton) helpButtonLabels_ = AllLabels(*widgets_.helpButton);
-    for (auto* role : app.FindObjectsOfType<ThemeRole>(true)) roles_.emplace_back(role);
+    const RolePaint paint = PaintOf(role->role, theme);
+    if (paint.label)
+        SetLabel(object, paint.colour);
+    else
+        SetImage(object, paint.colour);
 }
 
 void ThemePainter::Apply(engine::App& app, bool dark) {
-    if (widgets_.error && !errorColorTaken_) {  // as the scene was authored, in the bright theme
-        errorColor_ = widgets_.error->color;
-        errorColorTaken_ = true;
-    }
     const ThemeColours theme = dark ? Dark() : Bright();
     auto& store = app.store();
     if (theme.dark) {
@@ -206,146 +236,12 @@ void ThemePainter::Apply(engine::App& app, bool dark) {
         store.SetInt(keys::kDarkmodeEnabled, 0);
     }
     if (auto* camera = camera_.TryGet()) camera->backgroundColor = theme.background;
-    for (auto& dot : widgets_.dots) dot->color = theme.dot;
+    for (auto& widget : roles_) Paint(widget, theme);
+    // The dots' lit and dim look lies in their alpha, which the paint above reset.
     if (widgets_.dotsRow) widgets_.dotsRow->Repainted();
-    // The error keeps its alpha (it may be flashing); only its red follows the background.
-    if (auto* error = widgets_.error) {
-        const float alpha = error->color.a;
-        error->color = theme.error;
-        error->color.a = alpha;
-    }
-
-    for (auto& button : buttons_) {
-        engine::GameObject* object = button.object.TryGet();
-        if (!object || !object->activeInHierarchy()) continue;
-        if (auto* face = button.face.TryGet())
-            face->color = button.menu ? theme.menuButton : theme.button;
-        for (auto& label : button.labels)
-            if (auto* text = Shown(label)) text->color = theme.text;
-    }
-
-    if (auto* toggle = ImageOn(widgets_.darkToggle))
-        toggle->SetSprite(theme.dark ? brightButtonSprite : darkButtonSprite);
-
-    PaintScreen(Screen::Help, theme);
-    PaintScreen(Screen::Achievements, theme);
-    PaintScreen(Screen::Notification, theme);
 
     const std::string& kind = store.GetString(keys::kCurrentThing);
     if (widgets_.thing && (kind.empty() || kind == "heart")) widgets_.thing->SwapDarkHeartSprites();
-
-    PaintScreen(Screen::Info, theme);
-
-    if (auto* entry = widgets_.waitEntry) {
-        engine::GameObject& field = entry->gameObject();
-        SetImage(&field, theme.field);
-        for (auto& label : fieldLabels_)
-            if (auto* text = Shown(label))
-                text->color = label == fieldPlaceholder_ ? theme.placeholder : theme.text;
-        if (auto* outline = field.GetComponent<engine::Outline>())
-            outline->effectColor = theme.fieldOutline;
-        engine::ColorBlock tints = entry->colors();
-        tints.normalColor = theme.fieldTints.normalColor;
-        tints.highlightedColor = theme.fieldTints.highlightedColor;
-        tints.pressedColor = theme.fieldTints.pressedColor;
-        tints.disabledColor = theme.fieldTints.disabledColor;
-        tints.colorMultiplier = 1.0f;
-        tints.fadeDuration = 0.0f;
-        entry->SetColors(tints);
-    }
-
-    for (const auto& ref : roles_) {
-        ThemeRole* widget = ref.TryGet();
-        if (!widget) continue;
-        const RolePaint paint = PaintOf(widget->role, theme);
-        if (paint.label)
-            SetLabel(LabelOn(&widget->gameObject()), paint.colour);
-        else
-            SetImage(&widget->gameObject(), paint.colour);
-    }
-    if (theme.helpLabel)
-        for (auto& label : helpButtonLabels_)
-            if (auto* text = Shown(label)) {
-                text->color = *theme.helpLabel;
-                break;
-            }
-
-    // The screens hidden now miss this pass; they take the theme when next shown.
-    missed_.clear();
-    missedDark_ = theme.dark;
-    for (Screen which :
-         {Screen::Notification, Screen::Info, Screen::Help, Screen::Achievements, Screen::Rate})
-        if (auto* screen = Of(which).screen.TryGet(); screen && !screen->activeInHierarchy())
-            missed_.push_back(which);
-}
-
-// One screen as a switch paints it while it is shown.
-void ThemePainter::PaintScreen(Screen which, const ThemeColours& theme) {
-    ScreenWidgets& widgets = Of(which);
-    engine::GameObject* screen = widgets.screen.TryGet();
-    if (!screen) return;
-    switch (which) {
-        case Screen::Help:
-        case Screen::Achievements:
-            SetImage(screen, theme.background);
-            SetImage(screen->GetChild(3), theme.background);
-            if (which == Screen::Achievements && widgets_.achievements)
-                for (const auto& achievement : widgets_.achievements->Entries())
-                    if (achievement->activeInHierarchy())
-                        SetImage(achievement.TryGet(), theme.card);
-            break;
-        case Screen::Notification:
-            SetImage(screen, theme.background);
-            SetImage(screen->GetChild(0), theme.card);
-            break;
-        case Screen::Info:
-            SetImage(screen, theme.infoCard);
-            break;
-        case Screen::Rate:
-        case Screen::Count:
-            return;
-    }
-    for (auto& label : widgets.labels)
-        if (auto* text = Shown(label.text))
-            if (which == Screen::Info || theme.dark || !label.onButton) text->color = theme.text;
-}
-
-void ThemePainter::RecolourMissed() {
-    for (auto it = missed_.begin(); it != missed_.end();) {
-        ScreenWidgets& widgets = Of(*it);
-        engine::GameObject* screen = widgets.screen.TryGet();
-        if (screen && !screen->activeInHierarchy()) {
-            ++it;
-            continue;
-        }
-        const Screen which = *it;
-        it = missed_.erase(it);
-        if (!screen) continue;
-        const ThemeColours theme = missedDark_ ? Dark() : Bright();
-        // What the switch would have done to this screen had it been shown: its buttons,
-        // then its own image and labels. The rating request's card keeps its colours; only
-        // its buttons follow the theme.
-        for (std::size_t index : widgets.buttons) {
-            ButtonWidgets& button = buttons_[index];
-            engine::GameObject* object = button.object.TryGet();
-            if (!object || !object->activeInHierarchy()) continue;
-            if (auto* face = button.face.TryGet()) face->color = theme.button;
-            for (auto& label : button.labels)
-                if (auto* text = Shown(label)) text->color = theme.text;
-        }
-        if (which == Screen::Achievements && widgets_.achievements) {
-            // Here every entry takes the card, shown or not.
-            SetImage(screen, theme.background);
-            SetImage(screen->GetChild(3), theme.background);
-            for (const auto& achievement : widgets_.achievements->Entries())
-                SetImage(achievement.TryGet(), theme.card);
-            for (auto& label : widgets.labels)
-                if (auto* text = Shown(label.text))
-                    if (theme.dark || !label.onButton) text->color = theme.text;
-        } else {
-            PaintScreen(which, theme);
-        }
-    }
 }
 
 }  // namespace quillory

@@ -26,17 +26,21 @@ class DotsRow;
 class Thing;
 
 // One table per theme: the colour of each role on the main screen. Both themes paint the same
-// widgets in the same order; only the table differs.
+// widgets; only the table differs.
 struct ThemeColours {
     bool dark = false;
     engine::Color background;  // the camera, the full screens and their scroll views, the quote
     engine::Color text;        // labels on the background and on buttons
+    engine::Color caption;     // a secondary line on an overlay's card
     engine::Color dot;         // the Evolution Dots (their alpha is the dots' own)
     engine::Color countdown;   // the time left
     engine::Color countdownCaption;  // the line under it
-    engine::Color menuButton;        // the menu button's face
-    engine::Color button;            // every other button's face
+    engine::Color button;            // a button's face
     engine::Color card;              // an achievement, the achievement card
+    engine::Color overlayCard;       // the rating request's card
+    engine::Color overlayButton;     // a secondary pill on an overlay (its labels take text)
+    engine::Color badgeRim;          // a locked badge's edge
+    engine::Color focus;             // the keyboard's ring
     engine::Color infoCard;          // the statistics card
     engine::Color field;             // the wait entry's face
     engine::Color placeholder;       // its placeholder
@@ -47,7 +51,7 @@ struct ThemeColours {
     engine::Color error;                     // the refused wait's text (its alpha is the flash's)
     engine::Color ribbon;                    // the completion ribbon
     engine::Color quoteHint;                 // "tap to continue" under the quotation
-    std::optional<engine::Color> helpLabel;  // the help button's first label, where set
+    std::optional<engine::Color> helpLabel;  // the help button's label, where set
 };
 
 // What a widget is to the theme, given where the scene builds it: at every switch the painter
@@ -57,36 +61,38 @@ public:
     enum class Role {
         Separator,         // the menu's divider: its image
         Icon,              // a line icon that follows the theme (share, reset): its image
-        Text,              // a label on the background itself (the title, the dots, the banner's)
+        Text,              // a label on the background or a card, any weight: its label
+        Caption,           // a secondary line on an overlay's card: its label
         Ribbon,            // the completion ribbon: its image
-        Background,        // a full screen on the background (the quote): its image
+        Background,        // a full screen or a view on the background: its image
         Countdown,         // the time left: its label
         CountdownCaption,  // the line under it: its label
         QuoteHint,         // "tap to continue" under the quotation: its label
+        Button,            // a button's face, and the labels it holds that have no role
+        OverlayButton,     // a secondary pill on an overlay: the same, in the overlay's shade
+        OverlayCard,       // an overlay's card: its image
+        BadgeRim,          // a locked badge's edge: its image
+        Focus,             // a piece of the keyboard's ring: its image
+        Card,              // an achievement's card: its image
+        InfoCard,          // the statistics card: its image
+        Field,             // the wait entry: its face, outline and tints
+        Placeholder,       // the wait entry's placeholder: its label
+        Error,             // the refused wait's text: its label, keeping the flash's alpha
+        Dot,               // an Evolution Dot: its image
+        ThemeToggle,       // the toggle's icon: the picture of the other theme
+        HelpLabel,         // the help button's label
     };
     Role role = Role::Icon;
 };
 
 // The main screen's theme: the bright colours as the scene was authored (taken when it starts),
-// the dark theme's fixed ones, and every widget the theme paints, each given its role once when
-// the scene starts. A switch paints from the table; screens hidden at a switch take the theme
-// when next shown. The controller's colour fields refer to the authored colours here.
+// the dark theme's fixed ones, and every widget the scene gave a role. A switch paints each
+// from the table of the theme in front. The controller's colour fields refer to the authored
+// colours here.
 class ThemePainter {
 public:
-    // What the theme paints, found once when the scene starts.
+    // What the theme repaints beyond colours: the heart's pictures and the dots' alpha.
     struct Widgets {
-        engine::GameObject* helpScreen = nullptr;
-        engine::GameObject* achievementsScreen = nullptr;
-        engine::GameObject* notificationScreen = nullptr;
-        engine::GameObject* infoPanel = nullptr;
-        engine::GameObject* rateMessage = nullptr;
-        engine::GameObject* menuButton = nullptr;
-        engine::GameObject* darkToggle = nullptr;
-        engine::GameObject* helpButton = nullptr;
-        engine::Text* error = nullptr;
-        engine::InputField* waitEntry = nullptr;
-        std::vector<engine::Ref<engine::Image>> dots;
-        Achievements* achievements = nullptr;
         Thing* thing = nullptr;
         DotsRow* dotsRow = nullptr;
     };
@@ -95,8 +101,6 @@ public:
     ThemeColours Dark() const;
     ThemeColours Bright() const;
     void Apply(engine::App& app, bool dark);
-    // Paints the screens a switch missed that have been shown since.
-    void RecolourMissed();
 
     // The bright theme as the scene was authored.
     engine::Color bright;
@@ -111,43 +115,16 @@ public:
     engine::Sprite brightButtonSprite;  // the toggle in the dark theme
 
 private:
-    // A button's face and labels, and the hidden screen it lies on, if any.
-    struct ButtonWidgets {
-        engine::Ref<engine::GameObject> object;
-        engine::Ref<engine::Image> face;
+    // A widget with its role, and for a button the labels it paints with it.
+    struct RoleWidget {
+        engine::Ref<ThemeRole> role;
         std::vector<engine::Ref<engine::Text>> labels;
-        bool menu = false;
     };
-    // A label on a screen, and whether a button (or, on the card, a persistent button) holds it.
-    struct ScreenLabel {
-        engine::Ref<engine::Text> text;
-        bool onButton = false;
-    };
-    struct ScreenWidgets {
-        engine::Ref<engine::GameObject> screen;
-        std::vector<ScreenLabel> labels;
-        std::vector<std::size_t> buttons;  // into buttons_
-    };
-    enum class Screen { Help, Achievements, Notification, Info, Rate, Count };
-
-    void PaintScreen(Screen which, const ThemeColours& theme);
-    ScreenWidgets& Of(Screen which) { return screens_[static_cast<int>(which)]; }
+    void Paint(RoleWidget& widget, const ThemeColours& theme);
 
     Widgets widgets_;
     engine::Ref<engine::Camera> camera_;
-    std::vector<ButtonWidgets> buttons_;
-    ScreenWidgets screens_[static_cast<int>(Screen::Count)];
-    std::vector<engine::Ref<engine::Text>> fieldLabels_;
-    engine::Ref<engine::Text> fieldPlaceholder_;
-    std::vector<engine::Ref<engine::Text>> helpButtonLabels_;
-    // The widgets the scene gave a role.
-    std::vector<engine::Ref<ThemeRole>> roles_;
-    // Screens hidden at a switch of theme, coloured when next shown.
-    std::vector<Screen> missed_;
-    bool missedDark_ = false;
-    // The error text's authored colour, taken at the first theme pass.
-    engine::Color errorColor_;
-    bool errorColorTaken_ = false;
+    std::vector<RoleWidget> roles_;
 };
 
 }  // namespace quillory

@@ -48,7 +48,6 @@ void UIController::Update() {
     dots_.Show(*this, run, savedRun_.revision(), btn->IsInteractable(), *achievementCtrl);
     countdown_.FollowEvolveButton(btn->IsInteractable(), run);
 
-    theme_.RecolourMissed();
     navigation_.BackKey(a);
     live_ = true;
 }

@@ -8,7 +8,6 @@ namespace quillory {
 
 void UIController::ModifyAchievementNotifScreen(engine::GameObject& achievedAchievement) {
     achievementCard_.Open();
-    theme_.RecolourMissed();
     achievementCard_.Fill(achievedAchievement);
     StartRoutine(AchievementNotificationAfterQuoteScreen(),
                  "AchievementNotificationAfterQuoteScreen");

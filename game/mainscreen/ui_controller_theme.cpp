@@ -1,31 +1,15 @@
 #include "engine/core/app.h"
-#include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
 
-// The theme is a part of its own: its table and the widgets it paints, wired here once.
+// The theme is a part of its own: its tables and the widgets the scene gave a role, wired here
+// once.
 
 void UIController::WireTheme() {
-    auto& a = app();
-    ThemePainter::Widgets widgets;
-    widgets.helpScreen = helpScreen.TryGet();
-    widgets.achievementsScreen = achievementsScreen.TryGet();
-    widgets.notificationScreen = achievementNotificationScreen.TryGet();
-    widgets.infoPanel = infoPanel.TryGet();
-    widgets.rateMessage = rateMessage.TryGet();
-    widgets.menuButton = menuBtn.TryGet();
-    widgets.darkToggle = a.Find("DarkToggleButton");
-    widgets.helpButton = a.Find("HelpButton");
-    widgets.error = errorMsg.TryGet();
-    widgets.waitEntry = inputField.TryGet();
-    widgets.dots = notifications;
-    widgets.achievements = achievementCtrl.TryGet();
-    widgets.thing = thing.TryGet();
-    widgets.dotsRow = &dots_;
-    theme_.Wire(a, std::move(widgets));
+    theme_.Wire(app(), {.thing = thing.TryGet(), .dotsRow = &dots_});
 }
 
 void UIController::ToggleDarkMode() {

@@ -28,6 +28,7 @@ void BuildDot(Parts& parts, ui::Node& row, int index) {
     const float x = static_cast<float>(index) * kDotStep;
     ui::Node dot = At(row, "Notification (" + std::to_string(index) + ")", x, 0, kDot, kDot);
     dot.Image("sprites/ui/dot_dim.svg", palette::kCoral).RaycastTarget(false);
+    Themed(dot, ThemeRole::Role::Dot);
     // The wave along the row: each dot hops in turn.
     auto& hop = dot.Add<engine::Animation>();
     hop.AddClip(Clip("Hop", 0.3f)

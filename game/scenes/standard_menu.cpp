@@ -281,8 +281,11 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
     Action(parts, sheet, 1, kResetTop, "MinigameButton", "minigame", "MinigameImg", "icon_play",
            palette::kLavenderSoft, [&mainScreen] { mainScreen.PlayMinigame(); });
     const float second = kActionsTop + kRowHeight + kGap;
-    Action(parts, sheet, 0, kActionsTop, "HelpButton", "help", "HelpImg", "icon_help",
-           palette::kSkySoft, [&mainScreen] { mainScreen.HelpScreenActive(true); });
+    ui::Node help =
+        Action(parts, sheet, 0, kActionsTop, "HelpButton", "help", "HelpImg", "icon_help",
+               palette::kSkySoft, [&mainScreen] { mainScreen.HelpScreenActive(true); });
+    ui::Node helpLabel(*help.object().FindChild("Label"));
+    Themed(helpLabel, ThemeRole::Role::HelpLabel);
     Action(parts, sheet, 1, kActionsTop, "AchievementsButton", "achievements", "AchievementsImg",
            "icon_trophy", palette::kCoralSoft,
            [&mainScreen] { mainScreen.AchievementsScreenActive(true); });
@@ -317,8 +320,10 @@ void BuildThemeToggle(Parts& parts, const ui::Node& sheet) {
     toggle.Image("sprites/ui/round_button.svg", palette::kWhite).Button([&mainScreen] {
         mainScreen.ToggleDarkMode();
     });
-    IconDisc(toggle, "DarkModeDisc", "DarkToggleButton", 24, 22, 102, palette::kLavenderSoft,
-             "icon_moon");
+    Themed(toggle, ThemeRole::Role::Button);
+    ui::Node icon = IconDisc(toggle, "DarkModeDisc", "DarkToggleButton", 24, 22, 102,
+                             palette::kLavenderSoft, "icon_moon");
+    Themed(icon, ThemeRole::Role::ThemeToggle);
 }
 
 ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
@@ -333,6 +338,7 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
         .Button()
         .NoTransition()
         .NoKeyboardStop();
+    Themed(sheet, ThemeRole::Role::Button);
     sheet.Add<SleepWhileAway>();
     // One soft shadow around the sheet's rounded lower edge, never over the sheet itself.
     // As wide as the sheet, which spans the canvas (wider than 1080 on a tablet).

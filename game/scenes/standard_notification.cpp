@@ -40,6 +40,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     };
     ui::Node screen(canvas, "AchievementNotificationScreen");
     screen.Fill().Pos(kAway.x, kAway.y).Image(palette::kCream);
+    Themed(screen, ThemeRole::Role::Background);
 
     // The controller copies the earned achievement's icon and texts into this card.
     ui::Node card = AchievementCard(parts, screen, "NotificationAchievement", 0, 0, 0, 1000, false);
@@ -47,6 +48,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
 
     ui::Node title = Centred(screen, "NotificationTitle", 1000, 100, 400);
     Localized(title, parts.texts, "achievementUnlocked", 64, palette::kText).Bold();
+    Themed(title, ThemeRole::Role::Text);
 
     ui::Node indicator = Centred(screen, "NotificationAchievementIndicator", 150, 150, -80);
     indicator.Image("sprites/ui/check.svg")
@@ -68,6 +70,8 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
 
     ui::Node share = Centred(screen, "ShareAchievementButton", 600, 130, -464);
     share.Image("sprites/ui/pill_button.svg", palette::kWhite).Button();
+    // On the dark grey a black pill has no edge: the overlays' secondary shade.
+    Themed(share, ThemeRole::Role::OverlayButton);
     ui::Node shareLabel = share.Child("Label");
     shareLabel.Fill(30, 0, 30, 8);
     Localized(shareLabel, parts.texts, "achievementShare", 44, palette::kText).Bold();

@@ -14,6 +14,7 @@ using engine::Ease;
 using engine::Vec2;
 
 void BuildQuoteScreen(Parts& parts, ui::Node& canvas) {
+    constexpr float kHintAlpha = palette::kSoftText.a;
     ui::Node screen(canvas, "QuoteScreen");
     screen.Fill().Image(palette::kCream).Add<ThemeRole>().role = ThemeRole::Role::Background;
     QuoteScreen& quotes = screen.Add<QuoteScreen>();
@@ -23,16 +24,15 @@ void BuildQuoteScreen(Parts& parts, ui::Node& canvas) {
     quote.Anchor(ui::anchor::Center).Size(920, 1300).Pos(0, 60).Text("", 60, palette::kText);
     quote.Add<ThemeRole>().role = ThemeRole::Role::Text;
 
-    // Hidden until the screen may be tapped away, then it breathes.
+    // Hidden until the screen may be tapped away, then it fades in once and stays, as soft as
+    // a caption: a hint that keeps pulsing pulls the eye off the quotation.
     ui::Node hint(screen, "TapScreen");
     hint.Anchor(ui::anchor::Bottom).Size(1000, 80).Pos(0, 200);
     Localized(hint, parts.texts, "tapScreen", 40,
               Color{palette::kText.r, palette::kText.g, palette::kText.b, 0.0f});
     hint.Add<ThemeRole>().role = ThemeRole::Role::QuoteHint;
     hint.Add<engine::Animation>().AddClip(
-        Clip("Flash", 1.6f, engine::WrapMode::Loop)
-            .Alpha("", Curve<float>{
-                           {0.0f, 0.25f}, {0.8f, 0.85f, Ease::InOut}, {1.6f, 0.25f, Ease::InOut}}));
+        Clip("Appear", 0.8f).Alpha("", Curve<float>{{0.0f, 0.0f}, {0.8f, kHintAlpha, Ease::Out}}));
 
     // The way out: the whole screen fades, the quotation lifting a little as it goes. The
     // hint stops at once, since its own clip would keep drawing it.

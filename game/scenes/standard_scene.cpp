@@ -44,6 +44,7 @@ using engine::Vec2;
 using standard::At;
 using standard::Localized;
 using standard::Parts;
+using standard::Themed;
 namespace ui = engine::ui;
 
 namespace {
@@ -435,11 +436,17 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
         .InputField(parts.texts["waitPlaceholder"], 52, palette::kText, palette::kSoftText)
         .CharacterLimit(9)
         .OnEndEdit([&mainScreen](const std::string&) { mainScreen.EnterWaitDays(); });
-    ui::Node(*field.object().GetChild(0)).Add<Localize>("waitPlaceholder");
+    Themed(field, ThemeRole::Role::Field);
+    ui::Node placeholder(*field.object().GetChild(0));
+    placeholder.Add<Localize>("waitPlaceholder");
     // A number in the middle of the pill reads better than one hugging its round end.
     for (const auto& child : field.object().children())
-        if (auto* label = child->GetComponent<engine::Text>())
+        if (auto* label = child->GetComponent<engine::Text>()) {
             label->alignment = engine::TextAnchor::MiddleCenter;
+            ui::Node node(*child);
+            Themed(node, child.get() == &placeholder.object() ? ThemeRole::Role::Placeholder
+                                                               : ThemeRole::Role::Text);
+        }
 
     // The rim the field shows while it is typed in, around its face.
     ui::Node rim = field.Child("FocusRim");
@@ -462,6 +469,7 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
     ui::Node error(canvas, "Error");
     error.Anchor(ui::anchor::Bottom).Size(1000, 60).Pos(0, kErrorCentre);
     Localized(error, parts.texts, "error", 44, palette::kErrorRed).Bold();
+    Themed(error, ThemeRole::Role::Error);
 
     ui::Node hint(canvas, "ErrorHint");
     hint.Anchor(ui::anchor::Bottom).Size(1000, 60).Pos(0, kErrorCentre);
@@ -649,7 +657,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildPictureSheet(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
-    BuildKeyboardFocus(canvas);
+    BuildKeyboardFocus(canvas, true);
     canvas.object().AddChild("NotificationManager").AddComponent<NotificationManager>();
     // Outlives this scene when it is the first; a later main scene's copy removes itself.
     scene.CreateRoot("PersistentUIC").AddComponent<PersistentUIC>();

@@ -81,11 +81,13 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
                 const std::string& titleKey, std::function<void()> close) {
     ui::Node screen(canvas, name);
     screen.Fill().Pos(kClosed.x, kClosed.y).Image(palette::kCream);
+    Themed(screen, ThemeRole::Role::Background);
     screen.Add<engine::Animation>().AddClip(Slide("HelpScreen", "", kClosed, {0, 0}));
     screen.Add<BesideCanvas>();
 
     ui::Node title = At(screen, prefix + "Title", kMargin, 60, kWidth, 110);
-    Localized(title, parts.texts, titleKey, 64, palette::kText).Bold();
+    Themed(Localized(title, parts.texts, titleKey, 64, palette::kText).Bold(),
+           ThemeRole::Role::Text);
 
     ui::Node button(screen, prefix + "Close");
     button.Anchor(ui::anchor::Bottom)
@@ -93,6 +95,7 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
         .Pos(0, 130)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
         .Button(std::move(close));
+    Themed(button, ThemeRole::Role::Button);
     ui::Node label = button.Child("Label");
     label.Fill(20, 0, 20, 10);
     Localized(label, parts.texts, "close", 44, palette::kText).Bold();
@@ -103,7 +106,7 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
     scroll.Fill(kMargin, kScrollTop, kMargin, kScrollBottom)
         .Image(palette::kCream)
         .ScrollRect(false, true);
-    return scroll;
+    return Themed(scroll, ThemeRole::Role::Background);
 }
 
 // Each achievement's picture, by family: the kind it asks to tap or complete, a dot for dot
@@ -203,6 +206,26 @@ public:
     }
 };
 
+// The soft edges over a screen's view, top and bottom, above its content and below nothing
+// that takes a touch.
+void SoftEdges(ui::Node& scroll, const std::string& prefix) {
+    ui::Node screen(*scroll.object().parent());
+    auto* view = &scroll.Get<engine::ScrollRect>();
+    auto* ground = &scroll.Get<engine::Image>();
+    for (bool top : {true, false}) {
+        ui::Node fade = At(screen, prefix + (top ? "FadeTop" : "FadeBottom"), kMargin,
+                           top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
+        if (!top) fade.Anchor(ui::anchor::BottomLeft).Pivot(0.0f, 0.0f).Pos(kMargin, kScrollBottom);
+        fade.Image(top ? "sprites/ui/edge_fade_top.svg" : "sprites/ui/edge_fade_bottom.svg",
+                   palette::kCream)
+            .RaycastTarget(false);
+        auto& edge = fade.Add<EdgeFade>();
+        edge.scroll = view;
+        edge.ground = ground;
+        edge.top = top;
+    }
+}
+
 }  // namespace
 
 ui::Node FullScreen(Parts& parts, ui::Node& canvas, const std::string& name,
@@ -222,14 +245,16 @@ ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string
     ui::Node card = At(parent, std::move(name), x, y, width, kCardHeight);
     // The themes paint the card's own image: white or black, its rounded corners kept by a
     // picture drawn at the card's proportions.
-    card.Image("sprites/ui/achievement_card.svg", palette::kWhite);
+    Themed(card.Image("sprites/ui/achievement_card.svg", palette::kWhite), ThemeRole::Role::Card);
     ui::Node icon = At(card, "Icon", 22, 17, 136, 136);
     icon.Image(AchievementIcon(index)).PreserveAspect();
     const float textWidth = width - 176 - 136;
     ui::Node title = At(card, "Title", 176, 12, textWidth, 64);
     Localized(title, parts.texts, key + "Title", 40, palette::kText, TextAnchor::MiddleLeft).Bold();
+    Themed(title, ThemeRole::Role::Text);
     ui::Node desc = At(card, "Desc", 176, 78, textWidth, 86);
     Localized(desc, parts.texts, key + "Desc", 34, palette::kSoftText, TextAnchor::UpperLeft);
+    Themed(desc, ThemeRole::Role::Text);
     ui::Node mark = At(card, "Check", width - 20 - 100, (kCardHeight - 100) / 2, 100, 100);
     mark.Image("sprites/ui/check.svg", kMarkOpen).PreserveAspect();
     mark.Add<engine::Animation>().AddClip(
@@ -243,6 +268,10 @@ ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string
         veil.Fill(-4, -4, -4, -4)
             .Image("sprites/ui/round_button.svg", palette::kWhite)
             .RaycastTarget(false);
+        // Its round edge, which a dark card's veil would otherwise swallow.
+        ui::Node rim = icon.Child("Rim");
+        rim.Fill(-2, -2, -2, -2).Image("sprites/ui/badge_rim.svg", palette::kLine).RaycastTarget(false);
+        Themed(rim, ThemeRole::Role::BadgeRim);
         ui::Node lock = At(icon, "Lock", 80, 80, 64, 64);
         lock.Image("sprites/ui/lock.svg").PreserveAspect().RaycastTarget(false);
         card.Add<Achievement>();
@@ -250,6 +279,7 @@ ui::Node AchievementCard(const Parts& parts, const ui::Node& parent, std::string
         look.card = &card.Get<engine::Image>();
         look.veil = &veil.Get<engine::Image>();
         look.lock = &lock.Get<engine::Image>();
+        look.rim = &rim.Get<engine::Image>();
         look.mark = &mark.Get<engine::Image>();
     }
     return card;
@@ -274,26 +304,11 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
         ui::Node paragraph = At(row, key, kTextLeft, 0, kWidth - kTextLeft, 300);
         Localized(paragraph, parts.texts, key, 42, palette::kText, TextAnchor::UpperLeft)
             .LineSpacing(1.12f);
+        Themed(paragraph, ThemeRole::Role::Text);
         paragraph.Add<FitTextHeight>();
         row.Add<RowHeight>().text = &paragraph.Get<engine::RectTransform>();
     }
-    // The soft edges over the view's top and bottom, above the text and below nothing that
-    // takes a touch.
-    ui::Node screen(*scroll.object().parent());
-    auto* view = &scroll.Get<engine::ScrollRect>();
-    auto* ground = &scroll.Get<engine::Image>();
-    for (bool top : {true, false}) {
-        ui::Node fade = At(screen, top ? "HelpFadeTop" : "HelpFadeBottom", kMargin,
-                           top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
-        if (!top) fade.Anchor(ui::anchor::BottomLeft).Pivot(0.0f, 0.0f).Pos(kMargin, kScrollBottom);
-        fade.Image(top ? "sprites/ui/edge_fade_top.svg" : "sprites/ui/edge_fade_bottom.svg",
-                   palette::kCream)
-            .RaycastTarget(false);
-        auto& edge = fade.Add<EdgeFade>();
-        edge.scroll = view;
-        edge.ground = ground;
-        edge.top = top;
-    }
+    SoftEdges(scroll, "Help");
 }
 
 void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
@@ -311,6 +326,7 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft);
     ui::Node count = counter.Child("Count");
     count.Fill(12, 0, 12, 6).Text("0 / 50", 40, palette::kText).Bold();
+    Themed(count, ThemeRole::Role::Text);
     count.Add<AchievementProgress>().pill = &counter.Get<engine::Image>();
 
     ui::Node content =
@@ -332,6 +348,7 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     Localized(name, parts.texts, "resetAll", 40, palette::kText, TextAnchor::LowerLeft).Bold();
     ui::Node details = At(reset, "Details", kLabelLeft, 77, kWidth - kLabelLeft - 40, 73);
     Localized(details, parts.texts, "resetAllInfo", 32, palette::kSoftText, TextAnchor::UpperLeft);
+    Themed(details, ThemeRole::Role::Text);
     IconDisc(reset, "ResetAllDisc", "ResetAllImg", 24, 31, 88, palette::kButterSoft, "icon_reset");
 }
 

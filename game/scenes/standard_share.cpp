@@ -7,6 +7,7 @@
 #include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_parts.h"
+#include "game/scenes/standard_text_fit.h"
 #include "game/services/share_sheet.h"
 #include "game/services/sharing.h"
 
@@ -19,10 +20,16 @@ namespace {
 
 constexpr float kWidth = 1000.0f;
 constexpr float kPad = 50.0f;
+// The column the title, the message and the buttons' icons share: the pills' faces begin some
+// 25 units inside their rectangles, and the icons sit a little further in.
+constexpr float kColumn = 112.0f;
 constexpr float kButton = 130.0f;
 constexpr float kGap = 24.0f;
+constexpr float kIcon = 60.0f;
+constexpr float kIconLeft = kColumn - kPad;     // in the button
+constexpr float kLabelLeft = kIconLeft + kIcon + 26.0f;
 constexpr float kPreviewTop = 140.0f;
-constexpr float kPreviewHeight = 180.0f;
+constexpr float kPreviewHeight = 200.0f;
 constexpr float kButtonsTop = kPreviewTop + kPreviewHeight + 30.0f;
 constexpr float kHeight = kButtonsTop + 3 * kButton + 2 * kGap + kPad;
 
@@ -32,12 +39,25 @@ ui::Node SheetButton(ui::Node& card, const std::string& name, int row,
                 kWidth - 2 * kPad, kButton, std::move(click));
 }
 
+// A button's label, left in the column after its icon; the icon belongs to the label, so a
+// label swapped for another takes its icon with it.
 ui::Node ButtonLabel(Parts& parts, ui::Node& button, const std::string& name,
                      const std::string& key) {
     ui::Node label = button.Child(name);
-    label.Fill(30, 0, 30, 8);
-    Localized(label, parts.texts, key, 44, palette::kText).Bold().RaycastTarget(false);
+    label.Fill(kLabelLeft, 0, 40, 8);
+    Localized(label, parts.texts, key, 44, palette::kText, TextAnchor::MiddleLeft)
+        .Bold()
+        .RaycastTarget(false);
+    // One line in every language ("In die Zwischenablage kopieren" is the longest).
+    label.Add<ShrinkToFit>().minSize = 34;
     return label;
+}
+
+ui::Node LabelIcon(ui::Node& label, const std::string& name, const std::string& sprite,
+                   engine::Color colour) {
+    ui::Node icon = At(label, name, kIconLeft - kLabelLeft, (kButton - 8 - kIcon) / 2, kIcon, kIcon);
+    icon.Image(sprite, colour).PreserveAspect().RaycastTarget(false);
+    return icon;
 }
 
 }  // namespace
@@ -64,11 +84,11 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
         .NoKeyboardStop();
     sheet.card = &card.Get<engine::Image>();
     // The chooser's title, as the device's own share sheet would name it.
-    ui::Node title = At(card, "ShareTitle", kPad, 36, kWidth - 2 * kPad, 90);
+    ui::Node title = At(card, "ShareTitle", kColumn, 36, kWidth - 2 * kColumn, 90);
     title.Text("Share Via", 60, palette::kText, TextAnchor::MiddleLeft).Bold().RaycastTarget(false);
     sheet.title = &title.Get<engine::Text>();
     ui::Node preview =
-        At(card, "SharePreview", kPad, kPreviewTop, kWidth - 2 * kPad, kPreviewHeight);
+        At(card, "SharePreview", kColumn, kPreviewTop, kWidth - 2 * kColumn, kPreviewHeight);
     // Secondary text, but dark enough to read at a glance (the sheet colours it when it opens).
     preview.Text("", 36, palette::kSoftText, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
     sheet.preview = &preview.Get<engine::Text>();
@@ -77,16 +97,20 @@ void BuildShareSheet(Parts& parts, ui::Node& canvas) {
     ui::Node copyLabel = ButtonLabel(parts, copy, "CopyLabel", "shareCopy");
     sheet.copyLabel = &copyLabel.object();
     ui::Node copied = ButtonLabel(parts, copy, "CopiedLabel", "shareCopied");
-    // Done shows in the button's colour and a tick too, not only in its words.
-    At(copied, "CopiedCheck", 40, (kButton - 8 - 64) / 2, 64, 64)
-        .Image("sprites/ui/check.svg")
-        .PreserveAspect()
-        .RaycastTarget(false);
+    // Done shows in the button's colour and a tick in the icon's place, not only in its words.
+    LabelIcon(copied, "CopiedCheck", "sprites/ui/check.svg", palette::kWhite);
     sheet.copiedLabel = &copied.object();
     ui::Node mail = SheetButton(card, "ShareEmailButton", 1, [&sheet] { sheet.SendByEmail(); });
     ui::Node mailLabel = ButtonLabel(parts, mail, "EmailLabel", "shareEmail");
     ui::Node cancel = SheetButton(card, "ShareCancelButton", 2, [&sheet] { sheet.Close(); });
     ui::Node cancelLabel = ButtonLabel(parts, cancel, "CancelLabel", "shareCancel");
+    const std::pair<ui::Node*, const char*> icons[] = {
+        {&copyLabel, "copy"}, {&mailLabel, "mail"}, {&cancelLabel, "close"}};
+    for (const auto& [label, icon] : icons)
+        sheet.buttonIcons.push_back(&LabelIcon(*label, std::string(label->object().name()) + "Icon",
+                                               std::string("sprites/ui/icon_") + icon + ".svg",
+                                               palette::kText)
+                                         .Get<engine::Image>());
     for (const ui::Node* button : {&copy, &mail, &cancel})
         sheet.buttons.push_back(&button->Get<engine::Image>());
     for (const ui::Node* label : {&copyLabel, &mailLabel, &cancelLabel})

@@ -43,11 +43,16 @@ ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, 
     return node;
 }
 
+ui::Node& Themed(ui::Node& node, ThemeRole::Role role) {
+    node.Add<ThemeRole>().role = role;
+    return node;
+}
+
 ui::Node Pill(const ui::Node& parent, std::string name, float x, float y, float width, float height,
               std::function<void()> onClick) {
     ui::Node pill = At(parent, std::move(name), x, y, width, height);
     pill.Image("sprites/ui/pill_button.svg", palette::kWhite).Button(std::move(onClick));
-    return pill;
+    return Themed(pill, ThemeRole::Role::Button);
 }
 
 ui::Node IconDisc(const ui::Node& parent, std::string discName, std::string iconName, float x,

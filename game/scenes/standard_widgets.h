@@ -6,6 +6,7 @@
 
 #include "engine/anim/clip.h"
 #include "engine/ui/build.h"
+#include "game/mainscreen/theme.h"
 
 namespace engine {
 class App;
@@ -48,6 +49,9 @@ ui::Node At(const ui::Node& parent, std::string name, float x, float y, float wi
 ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, int fontSize,
                     engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// Gives a node its role for the themes, which colour it from their table at every switch.
+ui::Node& Themed(ui::Node& node, ThemeRole::Role role);
 
 // A white pill button; the themes paint it white or black and its labels plum or white.
 ui::Node Pill(const ui::Node& parent, std::string name, float x, float y, float width, float height,

@@ -15,12 +15,12 @@ namespace {
 
 using engine::Color;
 
-// The bright colours as the scene is drawn, and the dark theme's: white text on a near-black
-// card with black buttons.
+// The bright colours as the scene is drawn, and the dark theme's overlay: white text on the
+// overlay card with its secondary pills, as on the rating request.
 constexpr Color kPlum = palette::kText;
 constexpr Color kWhite = palette::kWhite;
-constexpr Color kBlack = palette::kBlack;
-constexpr Color kDarkCard = palette::dark::kBackground;
+constexpr Color kDarkCard = palette::dark::kOverlayCard;
+constexpr Color kDarkButton = palette::dark::kOverlayButton;
 
 Color Faded(Color c, float alpha) {
     c.a = alpha;
@@ -60,8 +60,9 @@ void ShareSheet::ApplyTheme(bool dark) {
     card->color = dark ? kDarkCard : kWhite;
     title->color = dark ? kWhite : kPlum;
     preview->color = Faded(dark ? kWhite : kPlum, 0.85f);
-    for (auto& button : buttons) button->color = dark ? kBlack : kWhite;
+    for (auto& button : buttons) button->color = dark ? kDarkButton : kWhite;
     for (auto& label : buttonLabels) label->color = dark ? kWhite : kPlum;
+    for (auto& icon : buttonIcons) icon->color = dark ? kWhite : kPlum;
 }
 
 void ShareSheet::Close() {

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Text> preview;
     std::vector<engine::Ref<engine::Image>> buttons;  // the copy button first
     std::vector<engine::Ref<engine::Text>> buttonLabels;
+    std::vector<engine::Ref<engine::Image>> buttonIcons;  // line icons in the labels' colour
     engine::Ref<engine::GameObject> copyLabel;
     engine::Ref<engine::GameObject> copiedLabel;     // its label stays plum on the mint
     engine::Color copiedColor = palette::kMintSoft;  // mint: done

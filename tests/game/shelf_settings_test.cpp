@@ -9,7 +9,10 @@
 #include "game/core/settings.h"
 #include "game/core/shelf.h"
 #include "game/services/notification_manager.h"
+#include "game/language/translation.h"
+#include "game/mainscreen/extra_screens.h"
 #include "tests/engine/scoped_env.h"
+#include "tests/game/game_fixture.h"
 
 namespace quillory {
 namespace {
@@ -143,3 +146,29 @@ TEST(ReminderDelay, IsTheRealTimeUntilTheChosenTimeTomorrow) {
 
 }  // namespace
 }  // namespace quillory
+
+// The shelf writes the day a Thing was finished in full, in the player's language, read from the
+// language files (the French first of the month is "1er").
+TEST_F(GameFixture, AShelfDateReadsInFullInEveryLanguage) {
+    using quillory::Language;
+    struct Case {
+        Language language;
+        const char* saved;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Language::English, "2027-03-01", "March 1, 2027"},
+        {Language::English, "2026-12-24", "December 24, 2026"},
+        {Language::German, "2027-03-01", "1. März 2027"},
+        {Language::German, "2027-02-14", "14. Februar 2027"},
+        {Language::French, "2027-03-01", "1er mars 2027"},
+        {Language::French, "2027-08-15", "15 août 2027"},
+        // Not a saved day: shown as it is rather than as a wrong date.
+        {Language::French, "2027-02-30", "2027-02-30"},
+    };
+    for (const Case& c : cases) {
+        // As the game has it: the language in use has been loaded.
+        quillory::Translation::Translate(app(), quillory::LanguageName(c.language));
+        EXPECT_EQ(quillory::LongDate(app(), c.language, c.saved), c.shown) << c.saved;
+    }
+}

@@ -87,14 +87,14 @@ wait 0.6
 expect active ShelfEmpty = false
 # Each card: its picture, the kind, the day it was finished and its wait.
 expect text ShelfThing0/1 = "Heart"
-expect text ShelfThing0/2 = "Finished on 2027-03-04"
+expect text ShelfThing0/2 = "Finished on March 4, 2027"
 expect text ShelfThing0/3 = "Grown in 9 days"
 expect sprite ShelfThing0/0 = "sprites/things/heart_dark/heart_dark_8.svg"
 expect text ShelfThing1/1 = "Egg"
-expect text ShelfThing1/2 = "Finished on 2027-03-02"
+expect text ShelfThing1/2 = "Finished on March 2, 2027"
 expect text ShelfThing1/3 = "Grown in 4 days"
 expect text ShelfThing2/1 = "Heart"
-expect text ShelfThing2/2 = "Finished on 2027-03-01"
+expect text ShelfThing2/2 = "Finished on March 1, 2027"
 expect text ShelfThing2/3 = "Grown in 6 days"
 expect exists ShelfThing3 = false
 # A restart keeps the shelf.
@@ -106,7 +106,7 @@ tap MenuButton
 wait 0.6
 tap ShelfButton
 wait 0.6
-expect text ShelfThing0/2 = "Finished on 2027-03-04"
+expect text ShelfThing0/2 = "Finished on March 4, 2027"
 expect text ShelfThing2/3 = "Grown in 6 days"
 tap ShelfClose
 wait 0.6
@@ -128,7 +128,7 @@ wait 1.2
 tap ShelfButton
 wait 0.6
 expect text ShelfThing1/1 = "Egg"
-expect text ShelfThing2/2 = "Finished on 2027-03-01"
+expect text ShelfThing2/2 = "Finished on March 1, 2027"
 # Clearing asks twice: the first press only asks.
 tap ClearShelfButton
 expect text ClearShelfButton/0 = "Confirm"
