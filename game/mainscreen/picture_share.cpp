@@ -71,11 +71,12 @@ ThingCard CardFor(engine::App& app, Language language, bool dark, const ShelfEnt
     card.grown = entry.days == 1 ? SayIn(app, language, "shelfWaitedOne")
                                  : Replace(SayIn(app, language, "shelfWaited"), "{days}",
                                            std::to_string(entry.days));
-    card.dates =
-        entry.started.empty()
-            ? Replace(SayIn(app, language, "shelfFinished"), "{date}", entry.date)
-            : Replace(Replace(SayIn(app, language, "pictureDates"), "{start}", entry.started),
-                      "{end}", entry.date);
+    const std::string finished = LongDate(app, language, entry.date);
+    card.dates = entry.started.empty()
+                     ? Replace(SayIn(app, language, "shelfFinished"), "{date}", finished)
+                     : Replace(Replace(SayIn(app, language, "pictureDates"), "{start}",
+                                       LongDate(app, language, entry.started)),
+                               "{end}", finished);
     card.title = SayIn(app, language, "title");
     return card;
 }

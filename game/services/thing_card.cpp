@@ -22,18 +22,28 @@ constexpr float kInner = 90.0f;       // the texts' edge from the card's
 constexpr float kThingTop = 230.0f;   // the Thing's square under the title
 constexpr float kThingSide = 700.0f;  // room for the Thing, kept to its own shape
 
+// A line centred on `centreY`: at `size`, or smaller down to `smallest` (when given) so that it
+// stays on one line; what still does not fit wraps at the card's inner width.
 void Label(engine::App& app, engine::Renderer& renderer, const std::string& text, int size,
-           engine::FontStyle style, float centreY, const Color& color) {
+           engine::FontStyle style, float centreY, const Color& color, int smallest = 0) {
     auto* writer = dynamic_cast<engine::TextRenderer*>(&renderer);
     if (writer == nullptr || text.empty()) return;
+    auto& layout = app.Service<engine::TextEngine>();
+    const float width = kW - 2 * (kMargin + kInner);
     engine::TextRequest request;
     request.text = text;
     request.fontSize = size;
     request.style = style;
     request.richText = false;
-    request.wrapWidth = kW - 2 * (kMargin + kInner);
     request.align = engine::HorizontalAlign::Center;
-    auto block = app.Service<engine::TextEngine>().Layout(request);
+    const int floor = smallest > 0 ? std::min(size, smallest) : size;
+    for (; request.fontSize > floor; request.fontSize -= 2) {
+        const auto line = layout.Layout(request);
+        if (line && line->size.x <= width) break;
+    }
+    request.fontSize = std::max(request.fontSize, floor);
+    request.wrapWidth = width;
+    auto block = layout.Layout(request);
     if (!block) return;
     const Rect dest{(kW - block->size.x) / 2, centreY - block->size.y / 2, block->size.x,
                     block->size.y};
@@ -84,8 +94,8 @@ void DrawThingCard(engine::App& app, engine::Renderer& renderer, const ThingCard
     Label(app, renderer, card.kind, 76, engine::FontStyle::Bold, kThingTop + kThingSide + 80, text);
     Label(app, renderer, card.grown, 46, engine::FontStyle::Normal, kThingTop + kThingSide + 170,
           text);
-    Label(app, renderer, card.dates, 40, engine::FontStyle::Normal, kThingTop + kThingSide + 240,
-          soft);
+    Label(app, renderer, card.dates, 40, engine::FontStyle::Normal, kThingTop + kThingSide + 250,
+          soft, 30);
 }
 
 bool ThingCardPng(engine::App& app, const ThingCard& card, std::string& png, std::string& error) {

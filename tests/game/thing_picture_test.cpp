@@ -112,15 +112,18 @@ TEST_F(GameFixture, ThePictureCardSaysItInThePlayersLanguage) {
         ShelfEntry entry;
         const char *kind, *grown, *dates;
     } cases[] = {
-        {Language::English, kEgg, "Egg", "Grown in 4 days", "From 2027-02-25 to 2027-03-01"},
-        {Language::German, kEgg, "Ei", "In 4 Tagen gewachsen", "Vom 2027-02-25 bis 2027-03-01"},
-        {Language::French, kEgg, "Œuf", "A poussé en 4 jours", "Du 2027-02-25 au 2027-03-01"},
+        {Language::English, kEgg, "Egg", "Grown in 4 days",
+         "From February 25, 2027 to March 1, 2027"},
+        {Language::German, kEgg, "Ei", "In 4 Tagen gewachsen",
+         "Vom 25. Februar 2027 bis 1. März 2027"},
+        {Language::French, kEgg, "Œuf", "A poussé en 4 jours",
+         "Du 25 février 2027 au 1er mars 2027"},
         // A Thing finished before the first day was kept says its last day only.
         {Language::English,
          {"cake", 1, "2027-03-04", true, ""},
          "Cake",
          "Grown in 1 day",
-         "Finished on 2027-03-04"},
+         "Finished on March 4, 2027"},
     };
     for (const Case& c : cases) {
         // As the game does when the player picks the language.
