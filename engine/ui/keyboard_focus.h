@@ -43,6 +43,13 @@ public:
     };
     // The stops of the screen in front, in reading order.
     std::vector<Stop> Reachable();
+    // Where an object lies on the screen in front (canvas points), or nothing where it is off
+    // the canvas or under something else. A control must be what a tap at its centre hits.
+    std::optional<Rect> FrontRect(GameObject& object, bool control);
+    // Puts the ring on an object (nullptr: empties it), as Tab would.
+    void Focus(GameObject* object);
+    // Puts the ring on a stop and presses it, as Enter would (a press, never a hold).
+    void Activate(GameObject& object);
     // The list that scrolls on the screen in front, if any.
     ScrollRect* ScrollViewInFront();
 

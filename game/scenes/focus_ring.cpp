@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_focus.h"
+#include "engine/ui/reader_tree.h"
 #include "game/core/palette.h"
 
 namespace quillory {
@@ -29,6 +30,8 @@ void BuildKeyboardFocus(ui::Node& canvas) {
         ui::Node(*bar).Image("sprites/ui/ring_bar.svg", kRing).RaycastTarget(false);
     ring.Active(false);
     canvas.Add<engine::KeyboardFocus>().ring = &ring.object();
+    // The screen reader reads the ring's stops and follows the ring.
+    canvas.Add<engine::ReaderTree>();
 }
 
 }  // namespace quillory
