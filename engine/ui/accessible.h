@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     Accessible& SetOn(std::optional<bool> on);
     Accessible& SetSelected(bool selected);
     Accessible& SetHidden(bool hidden);
+
+    // On what is no control: the screen reader reads it as a button that does this when
+    // pressed (a screen that any tap sends away). The keyboard's ring does not stop on it.
+    std::function<void()> onActivate;
 
 private:
     void Changed();

@@ -69,6 +69,25 @@ bool Within(const GameObject* inner, const GameObject& outer) {
     return false;
 }
 
+// The object's ancestors from the root down to it.
+std::vector<const GameObject*> Lineage(const GameObject& object) {
+    std::vector<const GameObject*> line;
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) line.push_back(o);
+    std::reverse(line.begin(), line.end());
+    return line;
+}
+
+// Whether `top` is drawn over `below` (neither inside the other): later siblings are drawn
+// over earlier ones, with all that is inside them.
+bool DrawsOver(const GameObject& top, const GameObject& below) {
+    const auto a = Lineage(top);
+    const auto b = Lineage(below);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == 0 || i >= a.size() || i >= b.size()) return false;  // other roots, or one holds the other
+    return a[i]->GetSiblingIndex() > b[i]->GetSiblingIndex();
+}
+
 bool ReadsBefore(const ReaderNode& a, const ReaderNode& b) {
     if (std::fabs(a.rect.y - b.rect.y) > kRowTolerance) return a.rect.y < b.rect.y;
     return a.rect.x < b.rect.x;
@@ -111,6 +130,8 @@ ReaderScreen ReaderTree::Build() {
         if (auto* field = object.GetComponent<InputField>()) {
             node.role = ReaderRole::TextField;
             node.value = field->text();
+            const auto* hint = dynamic_cast<const Text*>(field->placeholder.TryGet());
+            if (!(said && !said->label().empty()) && hint) node.label = PlainText(hint->text);
         }
         if (said) {
             if (!said->value().empty()) node.value = said->value();
@@ -146,11 +167,14 @@ ReaderScreen ReaderTree::Build() {
             continue;
         const auto rect = focus->FrontRect(object, false);
         if (!rect) continue;
-        // A line is in front when a tap on it reaches it, what it lies on, or nothing.
+        // A line is in front unless what a tap on it reaches is a surface drawn over it (a
+        // screen, a sheet); a label, seen or not, hides nothing.
         const GameObject* hit =
             events.RaycastTop({rect->x + rect->w * 0.5f, rect->y + rect->h * 0.5f});
-        if (hit && !Within(hit, object) && !Within(&object, *hit)) continue;
-        add(object, *rect, ReaderRole::Text);
+        if (hit && !hit->GetComponent<Text>() && !Within(hit, object) && !Within(&object, *hit) &&
+            DrawsOver(*hit, object))
+            continue;
+        add(object, *rect, said->onActivate ? ReaderRole::Button : ReaderRole::Text);
     }
     std::stable_sort(screen.nodes.begin(), screen.nodes.end(), ReadsBefore);
     // Forget what is gone, so the table stays the size of what lives.
@@ -162,15 +186,19 @@ void ReaderTree::Serve(ScreenReader& reader, KeyboardFocus& focus) {
     for (const ScreenReader::Request& request : reader.TakeRequests()) {
         GameObject* object = ObjectOf(request.id);
         if (!object || !object->activeInHierarchy()) continue;
-        if (request.kind == ScreenReader::Request::Kind::Focus) {
-            if (focus.focused() != object) focus.Focus(object);
-            continue;
-        }
         // Only what is on the screen in front and takes presses now.
         const auto stops = focus.Reachable();
-        if (std::any_of(stops.begin(), stops.end(),
-                        [&](const KeyboardFocus::Stop& s) { return s.object == object; }))
+        const bool stop = std::any_of(stops.begin(), stops.end(), [&](const KeyboardFocus::Stop& s) {
+            return s.object == object;
+        });
+        if (request.kind == ScreenReader::Request::Kind::Focus) {
+            if (stop && focus.focused() != object) focus.Focus(object);
+        } else if (stop) {
             focus.Activate(*object);
+        } else if (auto* said = object->GetComponent<Accessible>();
+                   said && said->onActivate && said->isActiveAndEnabled()) {
+            said->onActivate();
+        }
     }
 }
 

@@ -144,6 +144,8 @@ public:
     void ShelfScreenActive(bool open);
     void SettingsScreenActive(bool open);
     void RemoveQuoteScreen();
+    // The theme toggle read as a switch that is on in the dark theme.
+    void ReadDarkMode(bool on);
     void DismissRateMessage();
 
     // Two-press confirmation.

@@ -1,4 +1,5 @@
 #include "engine/core/app.h"
+#include "engine/ui/accessible.h"
 #include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
@@ -44,10 +45,17 @@ void UIController::ToggleDarkMode() {
 
 void UIController::EnableDarkMode() {
     theme_.Apply(app(), true);
+    ReadDarkMode(true);
 }
 
 void UIController::DisableDarkMode() {
     theme_.Apply(app(), false);
+    ReadDarkMode(false);
+}
+
+void UIController::ReadDarkMode(bool on) {
+    if (auto* toggle = app().Find("DarkModeButton"))
+        if (auto* said = toggle->GetComponent<engine::Accessible>()) said->SetOn(on);
 }
 
 }  // namespace quillory

@@ -2,12 +2,14 @@
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/platform/notifications.h"
+#include "engine/platform/screen_reader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/button_script.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 
@@ -24,6 +26,11 @@ void UIController::EnterWaitDays() {
         store.SetString(keys::kFinishDate, engine::FormatDate(finish));
         if (*days < MinimumWait(thing->sprites.size())) {
             StartRoutine(FlashError(), "FlashError");
+            // Read out as the flash shows it: what is wrong and the shortest wait.
+            std::string minimum = SayIn(app(), sysLanguage, "errorMinimum");
+            if (const auto at = minimum.find("{0}"); at != std::string::npos)
+                minimum.replace(at, 3, std::to_string(MinimumWait(thing->sprites.size())));
+            app().Service<engine::ScreenReader>().Announce(errorMsg->text + " " + minimum);
             soundCtrl->Play("Error");
         } else {
             store.SetInt(keys::kFirstTime, 1);

@@ -3,10 +3,14 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/screen_reader.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/core/palette.h"
+#include "game/language/language.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/scenes/focus_ring.h"
 
 namespace quillory::minigame {
@@ -14,6 +18,12 @@ namespace quillory::minigame {
 using engine::Vec2;
 
 namespace {
+
+// The language the main screen was last shown in: the one the screen reader reads in.
+Language ReaderLanguage(engine::App& app) {
+    const std::string& tag = app.Service<engine::ScreenReader>().language();
+    return tag == "de" ? Language::German : tag == "fr" ? Language::French : Language::English;
+}
 
 constexpr float kCorner = 40.0f;        // the button's distance from the screen's edges
 constexpr float kButton = 150.0f;       // as the main screen's menu button
@@ -36,6 +46,7 @@ Shell BuildShell(engine::Scene& scene, float orthographicSize) {
         .Pos(kCorner, -kCorner)
         .Image("sprites/ui/round_button.svg", palette::kWhite)
         .Button();
+    exit.ReaderLabel(SayIn(scene.app(), ReaderLanguage(scene.app()), "close"));
     exit.Child("Cross")
         .Fill(36, 36, 36, 36)
         .Image("sprites/ui/icon_close.svg", palette::kText)
@@ -99,6 +110,18 @@ void AddScoreEnding(ui::Node& badge, const std::string& endState, float endY) {
         endState, Clip(endState, 0.6f)
                       .Position("", Curve<Vec2>{{0.0f, top}, {0.45f, {0, endY}, Ease::Out}})
                       .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.6f, {1.8f, 1.8f}, Ease::BackOut}}));
+    // The score is a line the screen reader reads, and the round's end is read out with it.
+    badge.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
+    engine::GameObject* shown = &badge.object();
+    states.onEnter = [shown, endState](const std::string& state) {
+        if (state != endState) return;
+        engine::App& app = shown->app();
+        auto& reader = app.Service<engine::ScreenReader>();
+        std::string line = SayIn(app, ReaderLanguage(app), "readerRoundOver");
+        for (const auto* text : shown->GetComponentsInChildren<engine::Text>())
+            if (!text->text.empty()) line += " " + text->text;
+        reader.Announce(line);
+    };
 }
 
 }  // namespace quillory::minigame

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -314,6 +315,7 @@ void BuildThemeToggle(Parts& parts, const ui::Node& sheet) {
     toggle.Image("sprites/ui/round_button.svg", palette::kWhite).Button([&mainScreen] {
         mainScreen.ToggleDarkMode();
     });
+    ReaderName(toggle, parts.texts, "readerDarkMode").Get<engine::Accessible>().SetOn(false);
     IconDisc(toggle, "DarkModeDisc", "DarkToggleButton", 24, 22, 102, palette::kLavenderSoft,
              "icon_moon");
 }
@@ -379,6 +381,7 @@ void BuildMenu(Parts& parts, ui::Node& canvas) {
     menu.Image("sprites/ui/round_button.svg", palette::kWhite)
         .Button([&mainScreen, veil] { mainScreen.TriggerPanel(!veil->activeSelf()); })
         .Tag("PersistentButton");
+    ReaderName(menu, parts.texts, "menuTitle");
     menu.Add<AlphaButton>();
     menu.Child("PanelImage")
         .Fill(36, 36, 36, 36)

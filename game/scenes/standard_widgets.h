@@ -49,6 +49,10 @@ ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, 
                     engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// What a screen reader calls a picture-only control: the text of key, kept in the language
+// chosen as the labels are.
+ui::Node& ReaderName(ui::Node& node, const Texts& texts, const std::string& key);
+
 // A white pill button; the themes paint it white or black and its labels plum or white.
 ui::Node Pill(const ui::Node& parent, std::string name, float x, float y, float width, float height,
               std::function<void()> onClick = {});
