@@ -23,7 +23,7 @@ class UIController;
 inline constexpr const char* kCodeTextKeys[] = {
     "shelfFinished",  "shelfWaited",      "shelfWaitedOne",  "settingOn",      "settingOff",
     "backupSaved",    "backupRefused",    "backupMissing",   "backupNoFolder", "backupWriteFailed",
-    "backupImported", "backupDownloaded", "backupKeepFailed"};
+    "backupImported", "backupDownloaded", "backupKeepFailed", "readerDots",     "readerRoundOver"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);
