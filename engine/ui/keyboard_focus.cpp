@@ -220,6 +220,12 @@ void KeyboardFocus::SetFocus(GameObject* object) {
         stop->onFocus(true);
 }
 
+bool KeyboardFocus::EditingElsewhere(const GameObject* current) {
+    GameObject* selected = app().Service<EventSystem>().currentSelectedGameObject();
+    const InputField* field = FieldOf(selected);
+    return field && field->isFocused() && selected != current;
+}
+
 void KeyboardFocus::Focus(GameObject* object) {
     SetFocus(object);
     PlaceRing();
@@ -463,7 +469,7 @@ void KeyboardFocus::Update() {
         } else if (!editing && (input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Right))) {
             const bool right = input.GetKeyDown(Key::Right);
             if (!MoveToward({right ? 1.0f : -1.0f, 0.0f}) && !current) Move(right ? 1 : -1);
-        } else if (current && !field &&
+        } else if (current && !field && !EditingElsewhere(current) &&
                    (input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space))) {
             Press(input.GetKeyDown(Key::Enter) ? Key::Enter : Key::Space);
         }

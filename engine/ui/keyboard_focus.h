@@ -60,6 +60,9 @@ private:
     void Leave();
     // Something else lies over the middle of a stop on the canvas.
     bool Covered(GameObject& object);
+    // A text field other than the stop in the ring is being edited (tapped): Enter and Space
+    // are its keys then, not the ring's.
+    bool EditingElsewhere(const GameObject* current);
     void Move(int step);
     // To the nearest stop in a direction (canvas points, y down); false when there is none.
     bool MoveToward(Vec2 direction);

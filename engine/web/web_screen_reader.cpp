@@ -165,7 +165,9 @@ EM_JS(void, quillory_js_reader_show, (const char* json), {
     // (the typing field, say).
     var active = document.activeElement;
     var ours = !active || active === document.body || active.id === "canvas" || root.contains(active);
-    if (focusTo && active !== focusTo && ours) {
+    var ringMoved = (focusTo ? focusTo.dataset.id : "") !== (root.dataset.ring || "");
+    root.dataset.ring = focusTo ? focusTo.dataset.id : "";
+    if (focusTo && ringMoved && active !== focusTo && ours) {
         focusTo.quilloryEcho = true;
         focusTo.focus({ preventScroll: true });
     }
