@@ -29,11 +29,11 @@ struct ScriptReader : ScreenReaderBackend {
     void Say(const std::string&) override {}
 };
 
-// One node as "role label: value (states)", as `dump reader` prints it.
+// One node as "role label: value (states)", as `dump reader` prints it: "switch Sound (on)".
 std::string ReaderLine(const ReaderNode& node) {
     static const char* const roles[] = {"button", "switch", "field", "item", "text"};
     std::string line = roles[static_cast<int>(node.role)];
-    line += " \"" + node.label + "\"";
+    line += " " + node.label;
     if (!node.value.empty()) line += ": " + node.value;
     if (node.on) line += *node.on ? " (on)" : " (off)";
     if (node.selected) line += " (selected)";
@@ -379,6 +379,13 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
             lines += "\n  " + line;
         }
         throw ScriptError("the screen reader reads nothing with \"" + wanted + "\":" + lines);
+    });
+    // No node of the screen in front holds the text.
+    runner.Register("expect reader-not", [](ScriptRunner& r, const auto& a) {
+        const std::string unwanted = QuotedText(a);
+        for (const ReaderNode& node : ListeningReader(r).screen().nodes)
+            if (ReaderLine(node).find(unwanted) != std::string::npos)
+                throw ScriptError("the screen reader reads " + ReaderLine(node));
     });
     // A line read out so far holds the text.
     runner.Register("expect said", [](ScriptRunner& r, const auto& a) {

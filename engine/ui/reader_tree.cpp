@@ -10,9 +10,11 @@
 #include "engine/ui/accessible.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/keyboard_stop.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -86,6 +88,14 @@ bool DrawsOver(const GameObject& top, const GameObject& below) {
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
     if (i == 0 || i >= a.size() || i >= b.size()) return false;  // other roots, or one holds the other
     return a[i]->GetSiblingIndex() > b[i]->GetSiblingIndex();
+}
+
+// Something that hides what lies under it at a canvas point: a picture that catches taps there.
+bool Surface(const GameObject& object, Vec2 point) {
+    const auto* picture = object.GetComponent<Image>();
+    const auto* rect = object.GetComponent<RectTransform>();
+    return picture && picture->isActiveAndEnabled() && picture->raycastTarget && rect &&
+           rect->CanvasRect().Contains(point);
 }
 
 bool ReadsBefore(const ReaderNode& a, const ReaderNode& b) {
@@ -167,13 +177,14 @@ ReaderScreen ReaderTree::Build() {
             continue;
         const auto rect = focus->FrontRect(object, false);
         if (!rect) continue;
-        // A line is in front unless what a tap on it reaches is a surface drawn over it (a
-        // screen, a sheet); a label, seen or not, hides nothing.
-        const GameObject* hit =
-            events.RaycastTop({rect->x + rect->w * 0.5f, rect->y + rect->h * 0.5f});
-        if (hit && !hit->GetComponent<Text>() && !Within(hit, object) && !Within(&object, *hit) &&
-            DrawsOver(*hit, object))
-            continue;
+        // A line is in front unless a surface (a screen, a sheet) is drawn over it there: what
+        // a tap on it reaches, or what that lies on. A label, seen or not, hides nothing.
+        const Vec2 centre{rect->x + rect->w * 0.5f, rect->y + rect->h * 0.5f};
+        bool covered = false;
+        for (const GameObject* o = events.RaycastTop(centre);
+             o && !covered && !Within(&object, *o) && !Within(o, object); o = o->parent())
+            covered = Surface(*o, centre) && DrawsOver(*o, object);
+        if (covered) continue;
         add(object, *rect, said->onActivate ? ReaderRole::Button : ReaderRole::Text);
     }
     std::stable_sort(screen.nodes.begin(), screen.nodes.end(), ReadsBefore);

@@ -29,6 +29,26 @@ constexpr float kCorner = 40.0f;        // the button's distance from the screen
 constexpr float kButton = 150.0f;       // as the main screen's menu button
 constexpr float kBadgeHeight = 150.0f;  // as tall as the exit button, level with it
 
+// On a score badge: when its animator enters the round's end (a state named "...GameOver",
+// however the minigame plays it), the screen reader hears that the round is over and the
+// badge's result.
+class RoundEndReader : public engine::Component {
+protected:
+    void Start() override {
+        auto* states = gameObject().GetComponent<engine::Animator>();
+        if (!states) return;
+        engine::GameObject* badge = &gameObject();
+        states->onEnter = [badge](const std::string& state) {
+            if (!state.ends_with("GameOver")) return;
+            engine::App& app = badge->app();
+            std::string line = SayIn(app, ReaderLanguage(app), "readerRoundOver");
+            if (const auto* result = badge->GetComponent<engine::Text>())
+                line += " " + result->text;
+            app.Service<engine::ScreenReader>().Announce(line);
+        };
+    }
+};
+
 }  // namespace
 
 Shell BuildShell(engine::Scene& scene, float orthographicSize) {
@@ -96,6 +116,9 @@ ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text, 
         .Text(std::move(text), 104, palette::kText)
         .Bold();
     badge.Get<engine::Text>().raycastTarget = false;
+    // The score is a line the screen reader reads, and the round's end is read out with it.
+    badge.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
+    badge.Add<RoundEndReader>();
     return badge;
 }
 
@@ -110,18 +133,6 @@ void AddScoreEnding(ui::Node& badge, const std::string& endState, float endY) {
         endState, Clip(endState, 0.6f)
                       .Position("", Curve<Vec2>{{0.0f, top}, {0.45f, {0, endY}, Ease::Out}})
                       .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.6f, {1.8f, 1.8f}, Ease::BackOut}}));
-    // The score is a line the screen reader reads, and the round's end is read out with it.
-    badge.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
-    engine::GameObject* shown = &badge.object();
-    states.onEnter = [shown, endState](const std::string& state) {
-        if (state != endState) return;
-        engine::App& app = shown->app();
-        auto& reader = app.Service<engine::ScreenReader>();
-        std::string line = SayIn(app, ReaderLanguage(app), "readerRoundOver");
-        for (const auto* text : shown->GetComponentsInChildren<engine::Text>())
-            if (!text->text.empty()) line += " " + text->text;
-        reader.Announce(line);
-    };
 }
 
 }  // namespace quillory::minigame
