@@ -53,6 +53,8 @@ wait 0.8
 tap Deutsch
 wait 0.3
 expect reader "switch Dunkles Design (on)"
+expect reader "button Deutsch (selected)"
+expect reader-not "English (selected)"
 key escape
 wait 0.8
 expect reader "text 1 von 7 Punkten warten"

@@ -613,9 +613,15 @@ def main():
             time.sleep(0.3)
             browser.screenshot(os.path.join(out, "1-quote.png"))
             check("quote screen shows", browser.ask("active QuoteScreen") == "true")
-            quote = browser.ask("text Quote") or "?"
-            check("the reader reads the quote as a button that goes on",
-                  bool(named(browser.accessible(), "button", quote.split()[0])))
+            quote = (browser.ask("text Quote") or "?").split()[0]
+            buttons = []
+            for _ in range(30):
+                buttons = [n for r, n, _, _ in browser.accessible() if r == "button"]
+                if any(quote in n for n in buttons):
+                    break
+                time.sleep(0.1)
+            check("the reader reads the quote as a button that goes on (%s)" % buttons,
+                  any(quote in n for n in buttons))
             time.sleep(1.2)  # the quote cannot be tapped away at once
             browser.tap(WIDTH / 2, HEIGHT / 2)
             time.sleep(0.8)
