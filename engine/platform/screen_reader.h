@@ -19,12 +19,12 @@ struct ReaderNode {
     std::uint64_t id = 0;  // the same for the same object while it lives
     ReaderRole role = ReaderRole::Button;
     std::string label;
-    std::string value;          // what it shows beside its label: a count, the time left
-    bool disabled = false;      // shown, but takes no press now
-    std::optional<bool> on;     // a switch: on or off
-    bool selected = false;      // the chosen one of a few
-    bool focused = false;       // in the keyboard's ring
-    Rect rect;                  // canvas points, top left, y down
+    std::string value;       // what it shows beside its label: a count, the time left
+    bool disabled = false;   // shown, but takes no press now
+    std::optional<bool> on;  // a switch: on or off
+    bool selected = false;   // the chosen one of a few
+    bool focused = false;    // in the keyboard's ring
+    Rect rect;               // canvas points, top left, y down
 
     bool operator==(const ReaderNode&) const = default;
 };

@@ -149,10 +149,10 @@ std::optional<Rect> KeyboardFocus::FrontRect(GameObject& object, bool control) {
     // lie under something else (the world lies under the whole canvas).
     GameObject* hit = events.RaycastTop(centre);
     const bool inFront =
-        control ? Within(hit, object)
-                : hit == nullptr ||
-                      (onCanvas && (Within(hit, object) || Within(&object, *hit) ||
-                                    (object.parent() && Within(hit, *object.parent()))));
+        control
+            ? Within(hit, object)
+            : hit == nullptr || (onCanvas && (Within(hit, object) || Within(&object, *hit) ||
+                                              (object.parent() && Within(hit, *object.parent()))));
     return inFront ? rect : std::nullopt;
 }
 
@@ -234,7 +234,8 @@ void KeyboardFocus::Focus(GameObject* object) {
 void KeyboardFocus::Activate(GameObject& object) {
     SetFocus(&object);
     // A stop that answers keys itself takes Enter as its press, as from the keyboard.
-    if (auto* stop = object.GetComponent<KeyboardStop>(); stop && stop->onKey && stop->onKey(Key::Enter)) {
+    if (auto* stop = object.GetComponent<KeyboardStop>();
+        stop && stop->onKey && stop->onKey(Key::Enter)) {
         PlaceRing();
         return;
     }

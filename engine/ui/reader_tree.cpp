@@ -86,7 +86,8 @@ bool DrawsOver(const GameObject& top, const GameObject& below) {
     const auto b = Lineage(below);
     std::size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    if (i == 0 || i >= a.size() || i >= b.size()) return false;  // other roots, or one holds the other
+    if (i == 0 || i >= a.size() || i >= b.size())
+        return false;  // other roots, or one holds the other
     return a[i]->GetSiblingIndex() > b[i]->GetSiblingIndex();
 }
 
@@ -167,7 +168,8 @@ ReaderScreen ReaderTree::Build() {
         GameObject& object = control->gameObject();
         if (control->IsInteractable() || !object.activeInHierarchy()) continue;
         if (auto* stop = object.GetComponent<KeyboardStop>(); stop && !stop->stop) continue;
-        if (const auto rect = focus->FrontRect(object, true)) add(object, *rect, ReaderRole::Button);
+        if (const auto rect = focus->FrontRect(object, true))
+            add(object, *rect, ReaderRole::Button);
     }
     for (auto* said : app().FindObjectsOfType<Accessible>()) {
         GameObject& object = said->gameObject();
@@ -199,9 +201,9 @@ void ReaderTree::Serve(ScreenReader& reader, KeyboardFocus& focus) {
         if (!object || !object->activeInHierarchy()) continue;
         // Only what is on the screen in front and takes presses now.
         const auto stops = focus.Reachable();
-        const bool stop = std::any_of(stops.begin(), stops.end(), [&](const KeyboardFocus::Stop& s) {
-            return s.object == object;
-        });
+        const bool stop =
+            std::any_of(stops.begin(), stops.end(),
+                        [&](const KeyboardFocus::Stop& s) { return s.object == object; });
         if (request.kind == ScreenReader::Request::Kind::Focus) {
             if (stop && focus.focused() != object) focus.Focus(object);
         } else if (stop) {

@@ -71,7 +71,8 @@ std::string AchievementCard::Said() const {
         const auto* text = card->GetChild(i)->GetComponent<engine::Text>();
         if (!text || text->text.empty()) continue;
         // A title that ends in its own mark ("Hello!") needs no full stop after it.
-        if (!said.empty()) said += std::string(".!?").find(said.back()) == std::string::npos ? ". " : " ";
+        if (!said.empty())
+            said += std::string(".!?").find(said.back()) == std::string::npos ? ". " : " ";
         said += text->text;
     }
     return said;

@@ -21,8 +21,8 @@ class UIController;
 
 // The keys of the texts these screens write from code rather than through Localize labels.
 inline constexpr const char* kCodeTextKeys[] = {
-    "shelfFinished",  "shelfWaited",      "shelfWaitedOne",  "settingOn",      "settingOff",
-    "backupSaved",    "backupRefused",    "backupMissing",   "backupNoFolder", "backupWriteFailed",
+    "shelfFinished",  "shelfWaited",      "shelfWaitedOne",   "settingOn",      "settingOff",
+    "backupSaved",    "backupRefused",    "backupMissing",    "backupNoFolder", "backupWriteFailed",
     "backupImported", "backupDownloaded", "backupKeepFailed", "readerDots",     "readerRoundOver"};
 
 // A text of the language tables in the given language, English where that language lacks it.

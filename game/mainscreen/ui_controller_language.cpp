@@ -21,8 +21,9 @@ void UIController::SwitchLanguage(const std::string& language) {
     app().store().SetString(keys::kLanguage, language);
     Translation::Translate(app(), LanguageName(sysLanguage));
     // The language in play is the selected one of the menu's three to a screen reader.
-    const std::pair<const char*, Language> buttons[] = {
-        {"English", Language::English}, {"Deutsch", Language::German}, {"Français", Language::French}};
+    const std::pair<const char*, Language> buttons[] = {{"English", Language::English},
+                                                        {"Deutsch", Language::German},
+                                                        {"Français", Language::French}};
     app().ForEachObject(
         [this, &buttons](engine::GameObject& object) {
             for (const auto& [name, spoken] : buttons) {

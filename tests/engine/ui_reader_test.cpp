@@ -102,8 +102,8 @@ TEST_F(UiReader, ReadsTheScreenInFrontWithLabelsAndStates) {
     Listen();
     BuildScreen();
     Frame();
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Play now", "Menu", "Sound", "Evolve",
-                                                  "Next stage in"}));
+    EXPECT_EQ(Labels(),
+              (std::vector<std::string>{"Play now", "Menu", "Sound", "Evolve", "Next stage in"}));
     const ReaderNode* play = Node("Play now");
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->role, ReaderRole::Button);
