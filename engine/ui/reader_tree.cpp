@@ -225,9 +225,11 @@ void ReaderTree::LateUpdate() {
     Serve(reader, *focus);
     const std::uint64_t before = reader.publications();
     reader.Publish(Build());
+    // While the screen moves (a sheet sliding in, a card turning) a change may bring more; a
+    // change on a screen at rest (the countdown's next second) is all there is.
     const double now = app().time().time;
     if (reader.publications() != before || lookUntil_ < 0.0) lookUntil_ = now + kLookAfterChange;
-    if (now < lookUntil_) return;
+    if (now < lookUntil_ && app().wantsEveryFrame()) return;
     lookUntil_ = -1.0;
     SleepUntil(app().activityChanged());
     SleepUntil(app().Service<Input>().keysPressed());

@@ -20,8 +20,8 @@ class KeyboardFocus;
 //
 // Built only while a screen reader listens, and only after something it reads may have
 // changed: an object shown or hidden, a key, an Accessible or a control's state (a frame of a
-// screen at rest builds nothing). After a change it keeps looking for a second, so that what a
-// transition changes on its way is caught too.
+// screen at rest builds nothing). After a change it keeps looking for a second while anything
+// moves, so that what a transition changes on its way is caught too.
 class ReaderTree : public Component {
 public:
     void LateUpdate() override;

@@ -161,6 +161,8 @@ TEST_F(UiReader, FollowsChangesAndRestsWhenTheScreenDoes) {
         EXPECT_EQ(shown, was + 1);
         change.check();
         EXPECT_EQ(Node("Play now")->id, playId);
+        // Nothing moves on this screen: the tree sleeps again at once.
+        EXPECT_GT(reader().changed().sleepers(), 0u);
         Frames(90);
     }
 }
