@@ -511,7 +511,7 @@ def reader_main(browser, check):
     check("back to the main screen", bool(named(browser.accessible(), "button", "Evolve")))
 
 
-def reader_focus(browser, check):
+def reader_focus(browser, out, check):
     """The page's focus and the game's ring are one: Tab from the page moves the ring and the
     focus together, on the element of the control in the ring."""
     seen = []
@@ -521,6 +521,7 @@ def reader_focus(browser, check):
         seen.append((browser.ask("focus"),
                      browser.evaluate("document.activeElement.textContent || ''")))
     print("smoke: Tab: ring and page focus " + repr(seen))
+    browser.screenshot(os.path.join(out, "5b-reader-focus.png"))
     check("Tab puts the ring and the page's focus on the menu",
           seen[0] == ("MenuButton", "Menu"))
     check("the next Tab on the next control, both", seen[1][0] not in ("MenuButton", "none") and
@@ -715,7 +716,7 @@ def main():
                 time.sleep(0.3)
             dismissed = browser.ask("pref rateMessageDismissed")
             check("the rating request is answered", dismissed == "1")
-            reader_focus(browser, check)
+            reader_focus(browser, out, check)
             browser.close_tab()
             browser.open(url)
             shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
