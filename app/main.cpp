@@ -83,6 +83,9 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect focus OBJ | expect focus none    what the keyboard's ring is on
   expect event "TEXT" | expect no-event "TEXT"
   dump prefs | dump events | dump ui
+  reader on | dump reader                 a screen reader listens; what it reads now
+  expect reader "TEXT" | expect reader-not "TEXT" | expect said "TEXT"
+                                          a node it reads (none), a line read out, holds TEXT
   tap-world OBJ [DX DY] | touch-world OBJ [DX DY]   through the main camera, world units
   expect sprite OBJ = "PATH"              the picture an image or world sprite shows
   expect state OBJ = NAME | expect exists OBJ = true|false | dump world

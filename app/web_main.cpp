@@ -15,6 +15,7 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/web/web_loop.h"
@@ -89,6 +90,7 @@ engine::GameObject* Find(const std::string& name) {
 //   "active NAME"  -> "true" | "false"        "pref KEY" -> the saved value under KEY
 //   "point NAME"   -> "X Y", the centre of that object in CSS pixels of the canvas
 //   "text NAME[/N]" -> the text of that object (or of its child number N)
+//   "focus"        -> the name of the object in the keyboard's ring, or "none"
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* question) {
     static std::string answer;
     answer.clear();
@@ -123,6 +125,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillory_web_query(const char* quest
         auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
         if (!label) return "none";
         answer = label->text;
+    } else if (verb == "focus") {
+        const auto* focus = game->app->FindObjectOfType<engine::KeyboardFocus>();
+        const engine::GameObject* ringed = focus ? focus->focused() : nullptr;
+        answer = ringed ? ringed->name() : "none";
     } else if (verb == "point") {
         engine::GameObject* object = Find(arg);
         auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;

@@ -56,6 +56,7 @@ void Animator::Enter(std::size_t index) {
     binding_.Bind(*state.clip, gameObject());
     running_ = true;
     Schedule(*this);
+    if (onEnter) onEnter(state.name);
 }
 
 void Animator::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     // Empty before any state was entered.
     const std::string& CurrentStateName() const;
     bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
+    // Told the name of each state entered (a round's end read out, say).
+    std::function<void(const std::string&)> onEnter;
     // Normalised time of the current state's clip.
     float normalizedTime() const { return static_cast<float>(head_.time); }
 

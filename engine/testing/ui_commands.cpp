@@ -7,6 +7,7 @@
 
 #include "engine/calendar/date_text.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen_reader.h"
 #include "engine/sdl/headless_display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dump.h"
@@ -21,6 +22,40 @@
 namespace engine::headless {
 
 namespace {
+
+// A screen reader that only listens: the script reads what it was given from the service.
+struct ScriptReader : ScreenReaderBackend {
+    void Show(const ReaderScreen&) override {}
+    void Say(const std::string&) override {}
+};
+
+// One node as "role label: value (states)", as `dump reader` prints it: "switch Sound (on)".
+std::string ReaderLine(const ReaderNode& node) {
+    static const char* const roles[] = {"button", "switch", "field", "item", "text"};
+    std::string line = roles[static_cast<int>(node.role)];
+    line += " " + node.label;
+    if (!node.value.empty()) line += ": " + node.value;
+    if (node.on) line += *node.on ? " (on)" : " (off)";
+    if (node.selected) line += " (selected)";
+    if (node.disabled) line += " (disabled)";
+    if (node.focused) line += " (focused)";
+    return line;
+}
+
+// The words of a line as one text, without the quotes round it.
+std::string QuotedText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    return text;
+}
+
+ScreenReader& ListeningReader(ScriptRunner& r) {
+    auto& reader = r.session().app().Service<ScreenReader>();
+    if (!reader.listening()) throw ScriptError("no screen reader: say `reader on` first");
+    return reader;
+}
 
 bool Quoted(const std::string& w) {
     return w.size() >= 2 && w.front() == '"' && w.back() == '"';
@@ -324,6 +359,43 @@ void RegisterUiCommands(ScriptRunner& runner, int width, int height) {
         const bool seen = InView(object);
         if (seen != ParseBool(value))
             throw ScriptError(object.name() + " is " + (seen ? "in view" : "out of view"));
+    });
+    // A screen reader listens from now on (until a restart), as in a browser.
+    runner.Register("reader on", [](ScriptRunner& r, const auto&) {
+        auto& reader = r.session().app().Service<ScreenReader>();
+        if (!reader.listening()) reader.SetBackend(std::make_unique<ScriptReader>());
+    });
+    runner.Register("dump reader", [](ScriptRunner& r, const auto&) {
+        for (const ReaderNode& node : ListeningReader(r).screen().nodes)
+            r.out() << ReaderLine(node) << "\n";
+    });
+    // A node of the screen in front whose line (as `dump reader` prints it) holds the text.
+    runner.Register("expect reader", [](ScriptRunner& r, const auto& a) {
+        const std::string wanted = QuotedText(a);
+        std::string lines;
+        for (const ReaderNode& node : ListeningReader(r).screen().nodes) {
+            const std::string line = ReaderLine(node);
+            if (line.find(wanted) != std::string::npos) return;
+            lines += "\n  " + line;
+        }
+        throw ScriptError("the screen reader reads nothing with \"" + wanted + "\":" + lines);
+    });
+    // No node of the screen in front holds the text.
+    runner.Register("expect reader-not", [](ScriptRunner& r, const auto& a) {
+        const std::string unwanted = QuotedText(a);
+        for (const ReaderNode& node : ListeningReader(r).screen().nodes)
+            if (ReaderLine(node).find(unwanted) != std::string::npos)
+                throw ScriptError("the screen reader reads " + ReaderLine(node));
+    });
+    // A line read out so far holds the text.
+    runner.Register("expect said", [](ScriptRunner& r, const auto& a) {
+        const std::string wanted = QuotedText(a);
+        std::string lines;
+        for (const std::string& line : ListeningReader(r).announced()) {
+            if (line.find(wanted) != std::string::npos) return;
+            lines += "\n  " + line;
+        }
+        throw ScriptError("nothing read out holds \"" + wanted + "\":" + lines);
     });
     runner.Register("dump ui", [](ScriptRunner& r, const auto&) {
         r.out() << DumpJson(DumpUi(r.session().app())) << "\n";

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -212,6 +213,13 @@ Node& Node::Colors(const ColorBlock& colors) {
 
 Node& Node::NoTransition() {
     Get<Selectable>().SetTransition(Transition::None);
+    return *this;
+}
+
+Node& Node::ReaderLabel(std::string label) {
+    auto* said = object_->GetComponent<Accessible>();
+    if (!said) said = &object_->AddComponent<Accessible>();
+    said->SetLabel(std::move(label));
     return *this;
 }
 

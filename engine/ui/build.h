@@ -108,6 +108,8 @@ public:
     // A button that only keeps taps away from what lies below (a veil, a sheet's card): the
     // keyboard's ring passes over it.
     Node& NoKeyboardStop();
+    // What a screen reader calls it where its texts do not say (a picture-only button).
+    Node& ReaderLabel(std::string label);
 
     // Layout of the children.
     Node& Vertical(float spacing, Padding padding = {},

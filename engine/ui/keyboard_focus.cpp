@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/app.h"
+#include "engine/platform/screen_reader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -126,36 +127,41 @@ bool KeyboardFocus::Covered(GameObject& object) {
     return control || !object.parent() || !Within(hit, *object.parent());
 }
 
-std::vector<KeyboardFocus::Stop> KeyboardFocus::Reachable() {
-    auto& a = app();
-    auto& events = a.Service<EventSystem>();
+std::optional<Rect> KeyboardFocus::FrontRect(GameObject& object, bool control) {
+    auto& events = app().Service<EventSystem>();
     const Canvas* canvas = gameObject().GetComponent<Canvas>();
     const Vec2 size = canvas ? canvas->size() : Vec2{};
+    const std::optional<Rect> rect = RectOf(object);
+    if (!rect) return std::nullopt;
+    const Vec2 centre = Centre(*rect);
+    const bool onCanvas = object.GetComponent<RectTransform>() != nullptr;
+    // A row scrolled out of its list is still in reach when the list itself is in
+    // front: the ring scrolls it into view when it gets there.
+    if (ScrollRect* scroll = onCanvas ? ScrollViewOf(object) : nullptr;
+        scroll && !scroll->ViewportRect().Contains(centre)) {
+        if (Within(events.RaycastTop(Centre(scroll->ViewportRect())), scroll->gameObject()))
+            return rect;
+        return std::nullopt;
+    }
+    if (!OnCanvas(centre, size)) return std::nullopt;
+    // Covered by a screen, a veil or a card on top: not on the screen in front. A control
+    // must be what a tap there hits; a stop that catches no taps itself must at least not
+    // lie under something else (the world lies under the whole canvas).
+    GameObject* hit = events.RaycastTop(centre);
+    const bool inFront =
+        control
+            ? Within(hit, object)
+            : hit == nullptr || (onCanvas && (Within(hit, object) || Within(&object, *hit) ||
+                                              (object.parent() && Within(hit, *object.parent()))));
+    return inFront ? rect : std::nullopt;
+}
+
+std::vector<KeyboardFocus::Stop> KeyboardFocus::Reachable() {
+    auto& a = app();
     std::vector<Stop> found;
     auto consider = [&](GameObject& object, bool control) {
-        const std::optional<Rect> rect = RectOf(object);
-        if (!rect) return;
-        const Vec2 centre = Centre(*rect);
-        const bool onCanvas = object.GetComponent<RectTransform>() != nullptr;
-        // A row scrolled out of its list is still in reach when the list itself is in
-        // front: the ring scrolls it into view when it gets there.
-        if (ScrollRect* scroll = onCanvas ? ScrollViewOf(object) : nullptr;
-            scroll && !scroll->ViewportRect().Contains(centre)) {
-            if (Within(events.RaycastTop(Centre(scroll->ViewportRect())), scroll->gameObject()))
-                found.push_back({&object, *rect});
-            return;
-        }
-        if (!OnCanvas(centre, size)) return;
-        // Covered by a screen, a veil or a card on top: not on the screen in front. A control
-        // must be what a tap there hits; a stop that catches no taps itself must at least not
-        // lie under something else (the world lies under the whole canvas).
-        GameObject* hit = events.RaycastTop(centre);
-        const bool inFront =
-            control ? Within(hit, object)
-                    : hit == nullptr ||
-                          (onCanvas && (Within(hit, object) || Within(&object, *hit) ||
-                                        (object.parent() && Within(hit, *object.parent()))));
-        if (inFront) found.push_back({&object, *rect});
+        if (const std::optional<Rect> rect = FrontRect(object, control))
+            found.push_back({&object, *rect});
     };
     for (auto* control : a.FindObjectsOfType<Selectable>()) {
         GameObject& object = control->gameObject();
@@ -212,6 +218,31 @@ void KeyboardFocus::SetFocus(GameObject* object) {
         if (auto* rect = object->GetComponent<RectTransform>()) scroll->ScrollIntoView(*rect);
     if (auto* stop = object->GetComponent<KeyboardStop>(); stop && stop->onFocus)
         stop->onFocus(true);
+}
+
+bool KeyboardFocus::EditingElsewhere(const GameObject* current) {
+    GameObject* selected = app().Service<EventSystem>().currentSelectedGameObject();
+    const InputField* field = FieldOf(selected);
+    return field && field->isFocused() && selected != current;
+}
+
+void KeyboardFocus::Focus(GameObject* object) {
+    SetFocus(object);
+    PlaceRing();
+}
+
+void KeyboardFocus::Activate(GameObject& object) {
+    SetFocus(&object);
+    // A stop that answers keys itself takes Enter as its press, as from the keyboard.
+    if (auto* stop = object.GetComponent<KeyboardStop>();
+        stop && stop->onKey && stop->onKey(Key::Enter)) {
+        PlaceRing();
+        return;
+    }
+    Press(Key::Enter);
+    // No key is held down for it: the finger lifts at once.
+    EndHold();
+    PlaceRing();
 }
 
 void KeyboardFocus::Leave() {
@@ -439,7 +470,7 @@ void KeyboardFocus::Update() {
         } else if (!editing && (input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Right))) {
             const bool right = input.GetKeyDown(Key::Right);
             if (!MoveToward({right ? 1.0f : -1.0f, 0.0f}) && !current) Move(right ? 1 : -1);
-        } else if (current && !field &&
+        } else if (current && !field && !EditingElsewhere(current) &&
                    (input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space))) {
             Press(input.GetKeyDown(Key::Enter) ? Key::Enter : Key::Space);
         }
@@ -467,7 +498,11 @@ void KeyboardFocus::Update() {
     }
     PlaceRing();
     // With nothing in the ring only a key can start anything.
-    if (!focused_.TryGet() && !holding_) SleepUntil(input.keysPressed());
+    // (or the screen reader moving to a control, which puts the ring there).
+    if (!focused_.TryGet() && !holding_) {
+        SleepUntil(input.keysPressed());
+        SleepUntil(app().Service<ScreenReader>().changed());
+    }
 }
 
 }  // namespace engine

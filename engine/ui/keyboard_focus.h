@@ -43,6 +43,13 @@ public:
     };
     // The stops of the screen in front, in reading order.
     std::vector<Stop> Reachable();
+    // Where an object lies on the screen in front (canvas points), or nothing where it is off
+    // the canvas or under something else. A control must be what a tap at its centre hits.
+    std::optional<Rect> FrontRect(GameObject& object, bool control);
+    // Puts the ring on an object (nullptr: empties it), as Tab would.
+    void Focus(GameObject* object);
+    // Puts the ring on a stop and presses it, as Enter would (a press, never a hold).
+    void Activate(GameObject& object);
     // The list that scrolls on the screen in front, if any.
     ScrollRect* ScrollViewInFront();
 
@@ -53,6 +60,9 @@ private:
     void Leave();
     // Something else lies over the middle of a stop on the canvas.
     bool Covered(GameObject& object);
+    // A text field other than the stop in the ring is being edited (tapped): Enter and Space
+    // are its keys then, not the ring's.
+    bool EditingElsewhere(const GameObject* current);
     void Move(int step);
     // To the nearest stop in a direction (canvas points, y down); false when there is none.
     bool MoveToward(Vec2 direction);

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/screen_reader.h"
 #include "engine/ui/event_system.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void Selectable::Awake() {
 void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
+    app().Service<ScreenReader>().Changed();
     if (!interactable) {
         pointerDown_ = false;
         auto& events = app().Service<EventSystem>();

@@ -12,6 +12,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
 #include "engine/platform/language_names.h"
+#include "engine/platform/screen_reader.h"
 #include "engine/platform/text.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_fonts.h"
@@ -22,6 +23,7 @@
 #include "engine/web/web_files.h"
 #include "engine/web/web_mixer.h"
 #include "engine/web/web_notifications.h"
+#include "engine/web/web_screen_reader.h"
 
 namespace engine {
 
@@ -347,6 +349,9 @@ void UseWebServices(App& app) {
     app.Service<Audio>().SetOutput(MakeSdlAudioOutput(WebMixer));
     app.Service<Pictures>().SetRenderer(std::make_unique<SdlPictureRenderer>(app));
     app.Service<Notifications>().SetBackend(std::make_unique<WebNotifications>());
+    // A browser gives no word of a screen reader running: the page always keeps its view.
+    auto& reader = app.Service<ScreenReader>();
+    reader.SetBackend(std::make_unique<WebScreenReader>(reader));
 }
 
 void HoldTheSave(std::function<void()> held) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/screen_reader.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "game/language/language.h"
 #include "game/language/localize.h"
@@ -54,10 +56,17 @@ void Translation::Translate(engine::App& app, const std::string& language) {
         return;
     }
     AddLanguageEntries(*text, table);
+    app.Service<engine::ScreenReader>().SetLanguage(chosen == Language::German   ? "de"
+                                                    : chosen == Language::French ? "fr"
+                                                                                 : "en");
     for (auto* localize : app.FindObjectsOfType<Localize>(true)) {
         const auto entry = table.find(localize->key);
         if (entry == table.end()) continue;
-        localize->gameObject().GetComponent<engine::Text>()->text = WithLineBreaks(entry->second);
+        // A picture-only control has no label: its text is what the screen reader calls it.
+        if (auto* label = localize->gameObject().GetComponent<engine::Text>())
+            label->text = WithLineBreaks(entry->second);
+        else if (auto* said = localize->gameObject().GetComponent<engine::Accessible>())
+            said->SetLabel(WithLineBreaks(entry->second));
     }
 }
 

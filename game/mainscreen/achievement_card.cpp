@@ -65,6 +65,21 @@ void AchievementCard::Enter(engine::App& app, SoundController& sound) {
     sound.Play("Applause" + std::to_string(app.random().Range(0, 2)));
 }
 
+std::string AchievementCard::Said() const {
+    std::string said;
+    const engine::GameObject* card = card_.TryGet();
+    if (!card) return said;
+    for (std::size_t i : {std::size_t{1}, std::size_t{2}}) {
+        const auto* text = card->GetChild(i)->GetComponent<engine::Text>();
+        if (!text || text->text.empty()) continue;
+        // A title that ends in its own mark ("Hello!") needs no full stop after it.
+        if (!said.empty())
+            said += std::string(".!?").find(said.back()) == std::string::npos ? ". " : " ";
+        said += text->text;
+    }
+    return said;
+}
+
 bool AchievementCard::Confirm() {
     if (screenClips_->IsPlaying()) return false;
     SetInteractable(indicator_, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
@@ -26,6 +28,8 @@ public:
     void Fill(engine::GameObject& achievedAchievement);
     // The entrance, with applause; every card can be confirmed.
     void Enter(engine::App& app, SoundController& sound);
+    // The achievement's title and description, as a screen reader reads the card out.
+    std::string Said() const;
     // The confirmation: false while the card is still moving.
     bool Confirm();
     // After a confirmation: the mark, then the card fades and hides.

@@ -8,6 +8,8 @@
 #include "engine/calendar/local_time.h"
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/screen_reader.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "game/core/run.h"
 
@@ -37,6 +39,10 @@ void Countdown::Wire(engine::GameObject& group) {
     group_ = &group;
     label_ = group.GetChild(0)->GetComponent<engine::Text>();
     clips_ = group.GetComponent<engine::Animation>();
+    // Read as one line: the time left and what it counts down to.
+    auto* said = group.GetComponent<engine::Accessible>();
+    if (!said) said = &group.AddComponent<engine::Accessible>();
+    said->SetRole(engine::ReaderRole::Text);
 }
 
 void Countdown::ShowTimeLeft(engine::App& app, const SavedRun& run) {
@@ -58,6 +64,7 @@ void Countdown::ShowTimeLeft(engine::App& app, const SavedRun& run) {
         text_ = label.text;
         second_ = second;
         shown_ = true;
+        app.Service<engine::ScreenReader>().Changed();
     }
     // The label changes with the clock's next second: a resting screen needs no frame before.
     app.WakeIn(static_cast<double>(1000 - intoSecond) / 1000.0 + kWakeSlack);

@@ -7,10 +7,12 @@
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/achievements.h"
 #include "game/core/run.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/motion.h"
 
 namespace quillory {
@@ -93,6 +95,23 @@ void DotsRow::Show(engine::Component& owner, const SavedRun& run, std::uint64_t 
         highScoreGiven_ = waiting;
         highScoreRevision_ = owner.app().store().revision();
     }
+}
+
+void DotsRow::Read(engine::App& app, Language language, const SavedRun& run) {
+    const int count = static_cast<int>(dots_.size());
+    const int waiting = std::clamp(run.complete() ? 0 : run.daysSinceLast, 0, count);
+    if (waiting == readWaiting_ && language == readLanguage_) return;
+    if (dots_.empty()) return;
+    engine::GameObject* row = dots_.front()->gameObject().parent();
+    auto* said = row ? row->GetComponent<engine::Accessible>() : nullptr;
+    if (!said) return;
+    readWaiting_ = waiting;
+    readLanguage_ = language;
+    std::string line = SayIn(app, language, "readerDots");
+    for (const auto& [mark, number] : {std::pair{"{0}", waiting}, std::pair{"{1}", count}})
+        if (const auto at = line.find(mark); at != std::string::npos)
+            line.replace(at, 3, std::to_string(number));
+    said->SetLabel(line);
 }
 
 engine::Routine DotsRow::Wave(engine::App* app) {

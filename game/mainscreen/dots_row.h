@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/language/language.h"
 
 namespace engine {
 class Animation;
@@ -30,6 +31,8 @@ public:
     // Shows the run; `owner` runs the indicator's fade-out.
     void Show(engine::Component& owner, const SavedRun& run, std::uint64_t runRevision,
               bool buttonInteractable, Achievements& achievements);
+    // What the screen reader reads of the row: "3 of 7 dots waiting", in the language.
+    void Read(engine::App& app, Language language, const SavedRun& run);
     // A theme set the dots' colours: their alphas are set again at the next Show.
     void Repainted() { set_ = {}; }
 
@@ -53,6 +56,9 @@ private:
         bool operator==(const Key&) const = default;
     } set_;
     // The achievements were last given this count at this save revision.
+    // The count and language the row was last read out for.
+    int readWaiting_ = -1;
+    Language readLanguage_ = Language::English;
     int highScoreGiven_ = -1;
     std::uint64_t highScoreRevision_ = 0;
 };

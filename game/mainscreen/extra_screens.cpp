@@ -5,6 +5,7 @@
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -218,10 +219,25 @@ void SettingsPanel::Refresh() {
     const auto set = [](engine::Ref<engine::Text>& value, const std::string& text) {
         if (auto* label = value.TryGet()) label->text = text;
     };
+    // A screen reader reads each of them as a switch, on or off, its "On" or "Off" left out.
+    const auto switched = [](engine::Ref<engine::Text>& value, bool on) {
+        auto* label = value.TryGet();
+        engine::GameObject* card = label ? label->gameObject().parent() : nullptr;
+        if (!card) return;
+        auto* words = label->gameObject().GetComponent<engine::Accessible>();
+        if (!words) words = &label->gameObject().AddComponent<engine::Accessible>();
+        words->SetHidden(true);
+        auto* said = card->GetComponent<engine::Accessible>();
+        if (!said) said = &card->AddComponent<engine::Accessible>();
+        said->SetOn(on);
+    };
     set(sound_, say(SoundOn(store)));
+    switched(sound_, SoundOn(store));
     set(reminder_, say(ReminderOn(store)));
+    switched(reminder_, ReminderOn(store));
     set(reminderTime_, FormatClockTime(ReminderMinutes(store)));
     set(reducedMotion_, say(ReducedMotion(a)));
+    switched(reducedMotion_, ReducedMotion(a));
     // The time only matters while the reminder is on.
     for (auto& control : reminderButtons_)
         if (auto* button = control.TryGet()) button->SetInteractable(ReminderOn(store));

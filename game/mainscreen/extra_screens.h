@@ -27,7 +27,7 @@ inline constexpr const char* kCodeTextKeys[] = {
     "backupImported", "backupDownloaded", "backupKeepFailed", "dateLong",       "dateFirstDay",
     "month1",         "month2",           "month3",          "month4",         "month5",
     "month6",         "month7",           "month8",          "month9",         "month10",
-    "month11",        "month12"};
+    "month11",        "month12",          "readerDots",      "readerRoundOver"};
 
 // A text of the language tables in the given language, English where that language lacks it.
 std::string SayIn(engine::App& app, Language language, const std::string& key);

@@ -151,6 +151,8 @@ public:
     void SettingsScreenActive(bool open);
     void CalendarScreenActive(bool open);
     void RemoveQuoteScreen();
+    // The theme toggle read as a switch that is on in the dark theme.
+    void ReadDarkMode(bool on);
     void DismissRateMessage();
 
     // Two-press confirmation.

@@ -46,6 +46,7 @@ void UIController::Update() {
     const SavedRun& run = savedRun_.Get(a.store());
     countdown_.ShowTimeLeft(a, run);
     dots_.Show(*this, run, savedRun_.revision(), btn->IsInteractable(), *achievementCtrl);
+    dots_.Read(a, sysLanguage, run);
     countdown_.FollowEvolveButton(btn->IsInteractable(), run);
 
     navigation_.BackKey(a);

@@ -1,4 +1,8 @@
+#include <utility>
+
 #include "engine/core/app.h"
+#include "engine/ui/accessible.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/saved_keys.h"
 #include "game/language/translation.h"
@@ -16,6 +20,20 @@ void UIController::SwitchLanguage(const std::string& language) {
     if (auto* label = butterflyLabel_.TryGet()) label->fontSize = fontSize;
     app().store().SetString(keys::kLanguage, language);
     Translation::Translate(app(), LanguageName(sysLanguage));
+    // The language in play is the selected one of the menu's three to a screen reader.
+    const std::pair<const char*, Language> buttons[] = {{"English", Language::English},
+                                                        {"Deutsch", Language::German},
+                                                        {"Français", Language::French}};
+    app().ForEachObject(
+        [this, &buttons](engine::GameObject& object) {
+            for (const auto& [name, spoken] : buttons) {
+                if (object.name() != name || !object.GetComponent<engine::Button>()) continue;
+                auto* said = object.GetComponent<engine::Accessible>();
+                if (!said) said = &object.AddComponent<engine::Accessible>();
+                said->SetSelected(spoken == sysLanguage);
+            }
+        },
+        true);
 }
 
 }  // namespace quillory

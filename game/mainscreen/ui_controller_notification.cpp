@@ -1,6 +1,8 @@
 #include "engine/core/app.h"
+#include "engine/platform/screen_reader.h"
 #include "engine/ui/image.h"
 #include "game/core/palette.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 
@@ -17,6 +19,8 @@ engine::Routine UIController::AchievementNotificationAfterQuoteScreen() {
     engine::Until quoteGone{[this] { return !quoteScreenActive; }};
     co_await quoteGone;
     achievementCard_.Enter(app(), *soundCtrl);
+    app().Service<engine::ScreenReader>().Announce(
+        SayIn(app(), sysLanguage, "achievementUnlocked") + " " + achievementCard_.Said());
 }
 
 void UIController::PlayAchievementComplete() {

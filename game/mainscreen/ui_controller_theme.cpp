@@ -1,4 +1,6 @@
 #include "engine/core/app.h"
+#include "engine/ui/accessible.h"
+#include "game/core/achievements.h"
 #include "game/core/saved_keys.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
@@ -28,10 +30,17 @@ void UIController::ToggleDarkMode() {
 
 void UIController::EnableDarkMode() {
     theme_.Apply(app(), true);
+    ReadDarkMode(true);
 }
 
 void UIController::DisableDarkMode() {
     theme_.Apply(app(), false);
+    ReadDarkMode(false);
+}
+
+void UIController::ReadDarkMode(bool on) {
+    if (auto* toggle = app().Find("DarkModeButton"))
+        if (auto* said = toggle->GetComponent<engine::Accessible>()) said->SetOn(on);
 }
 
 }  // namespace quillory

@@ -2,6 +2,7 @@
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
 #include "engine/platform/notifications.h"
+#include "engine/platform/screen_reader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,7 @@
 #include "game/core/settings.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/motion.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 
@@ -29,6 +31,11 @@ void UIController::EnterWaitDays() {
         store.SetString(keys::kFinishDate, engine::FormatDate(finish));
         if (*days < MinimumWait(thing->sprites.size())) {
             StartRoutine(FlashError(), "FlashError");
+            // Read out as the flash shows it: what is wrong and the shortest wait.
+            std::string minimum = SayIn(app(), sysLanguage, "errorMinimum");
+            if (const auto at = minimum.find("{0}"); at != std::string::npos)
+                minimum.replace(at, 3, std::to_string(MinimumWait(thing->sprites.size())));
+            app().Service<engine::ScreenReader>().Announce(errorMsg->text + " " + minimum);
             soundCtrl->Play("Error");
         } else {
             store.SetInt(keys::kFirstTime, 1);

@@ -6,6 +6,7 @@
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/keyboard_stop.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reader_tree.h"
 #include "game/core/palette.h"
 #include "game/mainscreen/theme.h"
 
@@ -111,6 +112,8 @@ void BuildKeyboardFocus(ui::Node& canvas, bool followsTheme) {
     shape.right = &right.object();
     shape.leftCap = &leftCap.object();
     shape.rightCap = &rightCap.object();
+    // The screen reader reads the ring's stops and follows the ring.
+    canvas.Add<engine::ReaderTree>();
 }
 
 }  // namespace quillory

@@ -3,10 +3,14 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/screen_reader.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/core/palette.h"
+#include "game/language/language.h"
+#include "game/mainscreen/extra_screens.h"
 #include "game/scenes/focus_ring.h"
 
 namespace quillory::minigame {
@@ -15,9 +19,35 @@ using engine::Vec2;
 
 namespace {
 
+// The language the main screen was last shown in: the one the screen reader reads in.
+Language ReaderLanguage(engine::App& app) {
+    const std::string& tag = app.Service<engine::ScreenReader>().language();
+    return tag == "de" ? Language::German : tag == "fr" ? Language::French : Language::English;
+}
+
 constexpr float kCorner = 40.0f;        // the button's distance from the screen's edges
 constexpr float kButton = 150.0f;       // as the main screen's menu button
 constexpr float kBadgeHeight = 150.0f;  // as tall as the exit button, level with it
+
+// On a score badge: when its animator enters the round's end (a state named "...GameOver",
+// however the minigame plays it), the screen reader hears that the round is over and the
+// badge's result.
+class RoundEndReader : public engine::Component {
+protected:
+    void Start() override {
+        auto* states = gameObject().GetComponent<engine::Animator>();
+        if (!states) return;
+        engine::GameObject* badge = &gameObject();
+        states->onEnter = [badge](const std::string& state) {
+            if (!state.ends_with("GameOver")) return;
+            engine::App& app = badge->app();
+            std::string line = SayIn(app, ReaderLanguage(app), "readerRoundOver");
+            if (const auto* result = badge->GetComponent<engine::Text>())
+                line += " " + result->text;
+            app.Service<engine::ScreenReader>().Announce(line);
+        };
+    }
+};
 
 }  // namespace
 
@@ -36,6 +66,7 @@ Shell BuildShell(engine::Scene& scene, float orthographicSize) {
         .Pos(kCorner, -kCorner)
         .Image("sprites/ui/round_button.svg", palette::kWhite)
         .Button();
+    exit.ReaderLabel(SayIn(scene.app(), ReaderLanguage(scene.app()), "close"));
     exit.Child("Cross")
         .Fill(36, 36, 36, 36)
         .Image("sprites/ui/icon_close.svg", palette::kText)
@@ -85,6 +116,9 @@ ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text, 
         .Text(std::move(text), 104, palette::kText)
         .Bold();
     badge.Get<engine::Text>().raycastTarget = false;
+    // The score is a line the screen reader reads, and the round's end is read out with it.
+    badge.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
+    badge.Add<RoundEndReader>();
     return badge;
 }
 

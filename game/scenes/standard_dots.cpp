@@ -2,6 +2,7 @@
 #include "engine/anim/particle_burst.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_graphic.h"
 #include "game/core/palette.h"
@@ -83,6 +84,8 @@ void BuildDots(Parts& parts, ui::Node& canvas) {
     ui::Node row(canvas, "Dots");
     row.Anchor(ui::anchor::Bottom).Size(kDotStep * (kDots - 1) + kDot, kDot).Pos(0, kRowCentre);
     for (int i = 0; i < kDots; ++i) BuildDot(parts, row, i);
+    // Read as a line: how many of the dots wait (DotsRow says it).
+    row.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
     BuildIndicator(canvas);
 }
 

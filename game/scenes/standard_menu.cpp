@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -321,6 +322,7 @@ void BuildThemeToggle(Parts& parts, const ui::Node& sheet) {
         mainScreen.ToggleDarkMode();
     });
     Themed(toggle, ThemeRole::Role::Button);
+    ReaderName(toggle, parts.texts, "readerDarkMode").Get<engine::Accessible>().SetOn(false);
     ui::Node icon = IconDisc(toggle, "DarkModeDisc", "DarkToggleButton", 24, 22, 102,
                              palette::kLavenderSoft, "icon_moon");
     Themed(icon, ThemeRole::Role::ThemeToggle);
@@ -388,6 +390,7 @@ void BuildMenu(Parts& parts, ui::Node& canvas) {
     menu.Image("sprites/ui/round_button.svg", palette::kWhite)
         .Button([&mainScreen, veil] { mainScreen.TriggerPanel(!veil->activeSelf()); })
         .Tag("PersistentButton");
+    ReaderName(menu, parts.texts, "menuTitle");
     menu.Add<AlphaButton>();
     menu.Child("PanelImage")
         .Fill(36, 36, 36, 36)

@@ -1,5 +1,6 @@
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/button.h"
 #include "game/achievements/achievement_controller.h"
 #include "game/core/palette.h"
@@ -45,16 +46,21 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     // The controller copies the earned achievement's icon and texts into this card.
     ui::Node card = AchievementCard(parts, screen, "NotificationAchievement", 0, 0, 0, 1000, false);
     card.Anchor(ui::anchor::Center).Pivot(0.5f, 0.5f).Pos(0, 150);
+    // The screen reader reads the title and the card as lines; the check mark does what the
+    // confirm button below it does, so it is not read twice.
+    card.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
 
     ui::Node title = Centred(screen, "NotificationTitle", 1000, 100, 400);
     Localized(title, parts.texts, "achievementUnlocked", 64, palette::kText).Bold();
     Themed(title, ThemeRole::Role::Text);
+    title.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
 
     ui::Node indicator = Centred(screen, "NotificationAchievementIndicator", 150, 150, -80);
     indicator.Image("sprites/ui/check.svg")
         .PreserveAspect()
         .Button(confirmed)
         .Tag("PersistentButton");
+    indicator.Add<engine::Accessible>().SetHidden(true);
     indicator.Add<engine::Animation>().AddClip(
         Clip("NotificationAchievementFadeOut", 0.3f)
             .Alpha("", Curve<float>{{0.0f, 1.0f}, {0.3f, 0.0f, Ease::Out}})

@@ -1,8 +1,10 @@
 #include "engine/anim/animation.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "game/core/palette.h"
 #include "game/mainscreen/quote_screen.h"
 #include "game/mainscreen/theme.h"
+#include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_parts.h"
 
 namespace quillory::standard {
@@ -18,6 +20,11 @@ void BuildQuoteScreen(Parts& parts, ui::Node& canvas) {
     ui::Node screen(canvas, "QuoteScreen");
     screen.Fill().Image(palette::kCream).Add<ThemeRole>().role = ThemeRole::Role::Background;
     QuoteScreen& quotes = screen.Add<QuoteScreen>();
+    // Read as its quotation (and the hint once it shows); pressing it goes on, as a tap does.
+    UIController& mainScreen = parts.mainScreen;
+    screen.Add<engine::Accessible>().onActivate = [&mainScreen, &quotes] {
+        if (quotes.canSkip && mainScreen.quoteScreenActive) mainScreen.RemoveQuoteScreen();
+    };
 
     // The quotation is chosen at start-up; its author's name brings its own smaller size.
     ui::Node quote(screen, "Quote");

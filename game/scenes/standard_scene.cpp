@@ -335,6 +335,7 @@ void BuildThing(Parts& parts, ui::Node& canvas) {
         .NoTransition()
         .Tag("PersistentButton");
     thing.Add<AlphaButton>();
+    ReaderName(thing, parts.texts, "readerThing");
     auto& thingComponent = thing.Add<Thing>();
     thingComponent.sprites = container.heart;
     thingComponent.thingCtn = &container;

@@ -48,6 +48,12 @@ ui::Node& Themed(ui::Node& node, ThemeRole::Role role) {
     return node;
 }
 
+ui::Node& ReaderName(ui::Node& node, const Texts& texts, const std::string& key) {
+    node.ReaderLabel(texts[key]);
+    node.Add<Localize>(key);
+    return node;
+}
+
 ui::Node Pill(const ui::Node& parent, std::string name, float x, float y, float width, float height,
               std::function<void()> onClick) {
     ui::Node pill = At(parent, std::move(name), x, y, width, height);

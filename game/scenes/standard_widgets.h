@@ -53,6 +53,10 @@ ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, 
 // Gives a node its role for the themes, which colour it from their table at every switch.
 ui::Node& Themed(ui::Node& node, ThemeRole::Role role);
 
+// What a screen reader calls a picture-only control: the text of key, kept in the language
+// chosen as the labels are.
+ui::Node& ReaderName(ui::Node& node, const Texts& texts, const std::string& key);
+
 // A white pill button; the themes paint it white or black and its labels plum or white.
 ui::Node Pill(const ui::Node& parent, std::string name, float x, float y, float width, float height,
               std::function<void()> onClick = {});

@@ -191,3 +191,32 @@ TEST_F(UiKeyboard, ScrollKeysMoveTheListInFront) {
     EXPECT_EQ(Focused(), "Last");
     EXPECT_FLOAT_EQ(list.normalizedPosition().y, 0.0f);
 }
+
+// The ring on a button and a text field tapped for typing (a screen reader's press leaves the
+// ring on what it pressed): Enter ends the field's edit and presses nothing in the ring.
+TEST_F(UiKeyboard, EnterGoesToTheFieldBeingEditedNotToTheRing) {
+    int pressed = 0;
+    std::vector<std::string> submitted;
+    Build([&](ui::Node& canvas) {
+        Box(canvas, "Menu", 100, 100, 300, 150).Image(engine::Color::White()).Button([&] {
+            ++pressed;
+        });
+        Box(canvas, "Field", 100, 600, 800, 150)
+            .InputField("Days", 40)
+            .OnEndEdit([&](const std::string& text) { submitted.push_back(text); });
+        canvas.Add<engine::KeyboardFocus>();
+    });
+    Frame();
+    Press(Key::Tab);
+    ASSERT_EQ(Focused(), "Menu");
+    Click({500, 675});
+    input().OnText("8");
+    Frame();
+    Press(Key::Enter);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(submitted, (std::vector<std::string>{"8"}));
+    // With no field being edited, Enter presses the ring's button again.
+    Press(Key::Enter);
+    EXPECT_EQ(Focused(), "Menu");
+    EXPECT_EQ(pressed, 1);
+}

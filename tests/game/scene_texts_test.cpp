@@ -7,6 +7,7 @@
 #include "engine/calendar/date_text.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/testing/headless_session.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/language/localize.h"
@@ -72,6 +73,14 @@ TEST(SceneTexts, EveryKeyExistsEverywhereAndEveryLabelFitsInEveryLanguage) {
                         << "key " << localize->key << " of " << name << " missing in " << other;
                 auto* text = localize->gameObject().GetComponent<engine::Text>();
                 auto* rect = localize->gameObject().GetComponent<engine::RectTransform>();
+                // A picture-only control: the text is its name for a screen reader.
+                if (auto* said = localize->gameObject().GetComponent<engine::Accessible>();
+                    !text && said) {
+                    EXPECT_EQ(said->label(),
+                              quillory::WithLineBreaks(tables[language][localize->key]))
+                        << name << " is read in another language";
+                    continue;
+                }
                 ASSERT_TRUE(text && rect) << name;
                 EXPECT_EQ(text->text, quillory::WithLineBreaks(tables[language][localize->key]))
                     << name << " shows another language";

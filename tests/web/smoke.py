@@ -126,6 +126,7 @@ class Browser:
                                  flatten=True)["sessionId"]
         self.call("Runtime.enable")
         self.call("Page.enable")
+        self.call("Accessibility.enable")
         self.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_TIMER)
         self.call("Network.enable")
         if throttle:
@@ -198,6 +199,30 @@ class Browser:
         for kind in ("rawKeyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
                       windowsVirtualKeyCode=keycode, nativeVirtualKeyCode=keycode)
+
+    def accessible(self):
+        """The page as a screen reader gets it (the browser's accessibility tree): a list of
+        (role, name, properties) of the nodes it does not ignore."""
+        nodes = self.call("Accessibility.getFullAXTree").get("nodes", [])
+        found = []
+        for node in nodes:
+            if node.get("ignored"):
+                continue
+            props = {p["name"]: p.get("value", {}).get("value") for p in node.get("properties", [])}
+            found.append((node.get("role", {}).get("value"),
+                          node.get("name", {}).get("value", ""), props, node))
+        return found
+
+    def press_accessible(self, role, name):
+        """Presses the first node of that role whose name holds `name` as a screen reader
+        does: the element's own click, not a touch on the canvas."""
+        for r, n, _, node in self.accessible():
+            if r == role and name in n and "backendDOMNodeId" in node:
+                target = self.call("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])
+                self.call("Runtime.callFunctionOn", objectId=target["object"]["objectId"],
+                          functionDeclaration="function () { this.click(); }")
+                return True
+        return False
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
@@ -518,6 +543,75 @@ def picture(browser, out, check, entered):
         time.sleep(1.0)
 
 
+def named(tree, role, text):
+    """The nodes of that role whose name holds the text."""
+    return [(n, props) for r, n, props, _ in tree if r == role and text in n]
+
+
+def read_out(browser):
+    """What the page's polite live region holds, as the accessibility tree has it."""
+    tree = browser.accessible()
+    by_id = {node["nodeId"]: (r, n, node) for r, n, _, node in tree}
+    lines = []
+
+    def texts(node_id):
+        r, n, node = by_id.get(node_id, (None, "", {}))
+        if r == "StaticText":
+            lines.append(n)
+        for child in node.get("childIds", []):
+            texts(child)
+
+    for r, n, props, node in tree:
+        if props.get("live") == "polite":
+            texts(node["nodeId"])
+    return " ".join(lines)
+
+
+def reader_main(browser, check):
+    """The main screen to a screen reader before a wait: its buttons by name, Evolve shown but
+    taking no press, the dots as a line; then the menu opened from the page's own element, the
+    theme a switch that is off, every kind and language a button."""
+    tree = browser.accessible()
+    check("the reader has the menu button", bool(named(tree, "button", "Menu")))
+    check("and the Thing", bool(named(tree, "button", "Your Thing")))
+    evolve = named(tree, "button", "Evolve")
+    check("Evolve is there but takes no press yet", bool(evolve) and evolve[0][1].get("disabled") is True)
+    check("the dots read as a line", bool(named(tree, "StaticText", "1 of 7 dots waiting")))
+    check("the canvas itself is hidden from it",
+          not [1 for r, _, _, _ in tree if r == "canvas"])
+    pressed = browser.press_accessible("button", "Menu")
+    time.sleep(0.8)
+    check("pressing the page's Menu opens the menu",
+          pressed and browser.ask("active EscapeButton") == "true")
+    tree = browser.accessible()
+    theme = named(tree, "switch", "Dark theme")
+    check("the theme toggle is a switch, off", bool(theme) and theme[0][1].get("checked") == "false")
+    check("every kind is a button", all(named(tree, "button", k) for k in
+                                       ("Heart", "Butterfly", "Flower", "Kimon", "Egg", "Cake")))
+    check("and every language", all(named(tree, "button", k) for k in ("English", "Deutsch", "Français")))
+    check("what the closed main screen had is gone", not named(tree, "button", "Evolve"))
+    browser.evaluate("history.back()")
+    time.sleep(0.8)
+    check("back to the main screen", bool(named(browser.accessible(), "button", "Evolve")))
+
+
+def reader_focus(browser, out, check):
+    """The page's focus and the game's ring are one: Tab from the page moves the ring and the
+    focus together, on the element of the control in the ring."""
+    seen = []
+    for _ in range(2):
+        browser.key("Tab", "Tab", 9)
+        time.sleep(0.4)
+        seen.append((browser.ask("focus"),
+                     browser.evaluate("document.activeElement.textContent || ''")))
+    print("smoke: Tab: ring and page focus " + repr(seen))
+    browser.screenshot(os.path.join(out, "5b-reader-focus.png"))
+    check("Tab puts the ring and the page's focus on the menu",
+          seen[0] == ("MenuButton", "Menu"))
+    check("the next Tab on the next control, both", seen[1][0] not in ("MenuButton", "none") and
+          seen[1][1] not in ("Menu", ""))
+
+
 def two_tabs(browser, url, out, check, entered):
     """A second tab waits with a word for the first one, and starts on the save once it closes."""
     first = browser.target
@@ -548,6 +642,10 @@ def languages(browser, out, check):
         time.sleep(0.8)
         said = browser.ask("text MenuTitle")
         check("the menu in %s (%s)" % (button, said), said == title)
+        tree = browser.accessible()
+        theme = {"de": "Dunkles Design", "fr": "Thème sombre"}[name]
+        check("the reader reads it in %s too" % button, bool(named(tree, "switch", theme)) and
+              browser.evaluate("document.getElementById('reader').lang") == name)
         browser.screenshot(os.path.join(out, "13-menu-%s.png" % name))
         browser.tap_object("HelpButton")
         time.sleep(1.0)
@@ -600,17 +698,32 @@ def main():
             time.sleep(0.3)
             browser.screenshot(os.path.join(out, "1-quote.png"))
             check("quote screen shows", browser.ask("active QuoteScreen") == "true")
+            quote = (browser.ask("text Quote") or "?").split()[0]
+            buttons = []
+            for _ in range(30):
+                buttons = [n for r, n, _, _ in browser.accessible() if r == "button"]
+                if any(quote in n for n in buttons):
+                    break
+                time.sleep(0.1)
+            check("the reader reads the quote as a button that goes on (%s)" % buttons,
+                  any(quote in n for n in buttons))
             time.sleep(1.2)  # the quote cannot be tapped away at once
             browser.tap(WIDTH / 2, HEIGHT / 2)
             time.sleep(0.8)
             check("a tap dismisses it", browser.ask("active QuoteScreen") == "false")
             confirm = (browser.ask("point ConfirmAchievementButton") or "none").split()
             check("the first start's achievement shows", len(confirm) == 2)
+            said = read_out(browser)
+            check("the achievement is read out (%s)" % said, "Achievement unlocked!" in said)
+            check("and read on its card",
+                  bool(named(browser.accessible(), "StaticText", "Achievement unlocked!")) and
+                  bool(named(browser.accessible(), "button", "Wonderful!")))
             if len(confirm) == 2:
                 browser.screenshot(os.path.join(out, "2a-achievement.png"))
                 browser.tap(float(confirm[0]), float(confirm[1]))
                 time.sleep(1.0)
             browser.screenshot(os.path.join(out, "2-main.png"))
+            reader_main(browser, check)
             # The browser's back closes the menu, as the back key does.
             menu = (browser.ask("point MenuButton") or "none").split()
             frame_times(browser)
@@ -642,6 +755,8 @@ def main():
                 check("the sound plays (audio context running)",
                       browser.evaluate("!!(Module.SDL2 && Module.SDL2.audioContext && "
                                        "Module.SDL2.audioContext.state === 'running')"))
+                said = read_out(browser)
+                check("the refusal is read out (%s)" % said, "Too short for this Thing!" in said)
                 browser.tap(float(point[0]), float(point[1]))
                 # The page focuses its text field a frame after the tap; on a busy machine that
                 # frame can come late, and keys sent before it go nowhere.
@@ -657,6 +772,13 @@ def main():
             expected = (datetime.date.today() + datetime.timedelta(days=8)).isoformat()
             check("a wait can be entered (finishDate %s)" % entered, entered == expected)
             browser.screenshot(os.path.join(out, "3-waiting.png"))
+            tree = browser.accessible()
+            left = named(tree, "StaticText", "until your next Evolution Dot")
+            check("the reader reads the countdown (%s)" % (left[0][0] if left else "none"),
+                  bool(left) and "min" in left[0][0])
+            evolve = named(tree, "button", "Evolve")
+            check("and Evolve takes presses now", bool(evolve) and not evolve[0][1].get("disabled"))
+
             time.sleep(2.5)  # the store writes within a second; IndexedDB follows
             browser.reload()
             time.sleep(0.5)
@@ -678,6 +800,7 @@ def main():
                 time.sleep(0.3)
             dismissed = browser.ask("pref rateMessageDismissed")
             check("the rating request is answered", dismissed == "1")
+            reader_focus(browser, out, check)
             browser.close_tab()
             browser.open(url)
             shown = browser.wait_for("window.quilloryFirstFrameMs !== undefined", 60)
