@@ -175,7 +175,8 @@ void ShelfList::Refresh() {
             .Pos(-30, 0)
             .Image("sprites/ui/round_button.svg", palette::kSkySoft)
             .Button([this, entry = *it] { SharePicture(entry); })
-            .Tag("PersistentButton");
+            .Tag("PersistentButton")
+            .ReaderLabel(SayIn(a, language, "share"));
         share.Child("Icon")
             .Fill(30, 28, 30, 32)
             .Image("sprites/ui/icon_share.svg", kText)
@@ -188,7 +189,7 @@ void ShelfList::Refresh() {
 }
 
 void ShelfList::SharePicture(const ShelfEntry& entry) {
-    auto* sheet = app().FindObjectOfType<PictureSheet>(true);
+    auto* sheet = pictureSheet.TryGet();
     if (!sheet) {
         app().log().Warning("pictures are not shared in this scene");
         return;

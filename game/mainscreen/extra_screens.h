@@ -17,6 +17,7 @@ class Text;
 }  // namespace engine
 
 namespace quillory {
+class PictureSheet;
 
 class UIController;
 
@@ -57,6 +58,7 @@ public:
     engine::Ref<engine::GameObject> empty;  // the line for an empty shelf
     engine::Ref<engine::GameObject> clear;  // the clear button, shown only with Things on it
     engine::Ref<UIController> mainScreen;   // whose language it speaks; wired in the scene
+    engine::Ref<PictureSheet> pictureSheet;  // where its pictures go; wired in the scene
     void Refresh();
     // Shares a picture of one of its Things (PictureSheet).
     void SharePicture(const ShelfEntry& entry);

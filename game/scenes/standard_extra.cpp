@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/core/palette.h"
 #include "game/mainscreen/extra_screens.h"
+#include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_parts.h"
 
@@ -53,6 +54,7 @@ void BuildShelfScreen(Parts& parts, ui::Node& canvas) {
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     auto& list = content.Add<ShelfList>();
     list.mainScreen = &mainScreen;
+    list.pictureSheet = parts.pictureSheet;
 
     ui::Node empty(content, "ShelfEmpty");
     empty.Size(kWidth, 420);

@@ -11,6 +11,7 @@
 #include "engine/platform/assets.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -226,6 +227,7 @@ public:
     UIController* mainScreen = nullptr;
     engine::Image* face = nullptr;
     engine::Text* label = nullptr;
+    engine::Accessible* reader = nullptr;
     engine::Sprite filled;
     engine::Sprite rim;
 
@@ -261,6 +263,9 @@ public:
         word.a *= shown_;
         face->color = faceColour;
         label->color = word;
+        // Gone from the screen, gone from what a screen reader reads.
+        const bool gone = shown_ == 0.0f;
+        if (reader && reader->hidden() != gone) reader->SetHidden(gone);
     }
 
 private:
@@ -504,6 +509,7 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
     look.mainScreen = &parts.mainScreen;
     look.face = &button.Get<engine::Image>();
     look.label = &label.Get<engine::Text>();
+    look.reader = &button.Add<engine::Accessible>();
     look.filled = look.face->sprite;
     look.rim = parts.app.Service<engine::Assets>().LoadSprite("sprites/ui/pill_ring.svg");
     auto& selectable = button.Get<engine::Button>();
@@ -570,12 +576,12 @@ void BuildShareThingButton(Parts& parts, ui::Node& canvas) {
     // On a pastel disc of its own, as the menu's actions are, in both themes.
     button.Fill()
         .Image("sprites/ui/round_button.svg", palette::kSkySoft)
-        .Button([&app, &mainScreen] {
-            auto* sheet = app.FindObjectOfType<PictureSheet>(true);
+        .Button([&app, &mainScreen, sheet = parts.pictureSheet] {
             if (const auto thing = FinishedThing(app); thing && sheet)
                 sheet->Share(mainScreen.sysLanguage, *thing);
         })
         .Tag("PersistentButton");
+    ReaderName(button, parts.texts, "share");
     button.Add<AlphaButton>();
     button.Child("Icon")
         .Fill(38, 36, 38, 40)
@@ -619,6 +625,9 @@ void BuildStandard(engine::Scene& scene) {
 
     // Drawing order: the Thing at the back, the main screen over it, then the menu, the
     // screens it opens, the messages and the quote screen on top of everything.
+    // The picture sheet is built first, for the controls that open it, and takes its place in
+    // the drawing order below.
+    standard::BuildPictureSheet(parts, canvas);
     BuildThing(parts, canvas);
     BuildCountdown(parts, canvas);
     BuildCompleteBanner(parts, canvas);
@@ -655,7 +664,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildShareSheet(parts, canvas);
-    standard::BuildPictureSheet(parts, canvas);
+    parts.pictureSheet->gameObject().SetAsLastSibling();
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
     BuildKeyboardFocus(canvas, true);

@@ -125,6 +125,7 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
     ui::Node sheetNode(canvas, "PictureSheet");
     sheetNode.Fill();
     auto& sheet = sheetNode.Add<PictureSheet>();
+    parts.pictureSheet = &sheet;
     sheetNode.Image(palette::kVeil)
         .Button([&sheet] { sheet.Close(); })
         .NoTransition()

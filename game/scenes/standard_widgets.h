@@ -14,6 +14,7 @@ class Assets;
 }  // namespace engine
 
 namespace quillory {
+class PictureSheet;
 class UIController;
 }
 
@@ -40,6 +41,8 @@ struct Parts {
     engine::App& app;
     UIController& mainScreen;
     Texts texts;
+    // The sheet a finished Thing's picture goes to; built before the controls that open it.
+    PictureSheet* pictureSheet = nullptr;
 };
 
 // A node placed by its top-left corner, in units from its parent's top left (y down).
