@@ -90,7 +90,7 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
 
     // The reminder's time, half an hour a step either way.
     ui::Node time = At(content, "ReminderTime", 0, 0, kWidth, kRow);
-    time.Image("sprites/ui/pill_button.svg", palette::kWhite).Tag("ShelfCard");
+    time.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds().Tag("ShelfCard");
     ui::Node name = At(time, "Name", 40, 0, kWidth - 520, kRow - 8);
     Localized(name, parts.texts, "settingReminderTime", 40, palette::kText, TextAnchor::MiddleLeft)
         .Bold();

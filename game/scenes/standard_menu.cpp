@@ -143,7 +143,10 @@ public:
 // The rim that marks a card and the component that shows its state.
 CardState& MarkState(ui::Node& card, UIController& mainScreen) {
     ui::Node rim = card.Child("Rim");
-    rim.Fill().Image("sprites/ui/pill_ring.svg", palette::kCoralButton).RaycastTarget(false);
+    rim.Fill()
+        .Image("sprites/ui/pill_ring.svg", palette::kCoralButton)
+        .KeepEnds()
+        .RaycastTarget(false);
     rim.Get<engine::Image>().SetEnabled(false);
     auto& state = card.Add<CardState>();
     state.face = &card.Get<engine::Image>();

@@ -60,6 +60,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
 
     ui::Node confirm = Centred(screen, "ConfirmAchievementButton", 600, 150, -290);
     confirm.Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .KeepEnds()
         .Button(confirmed)
         .Tag("PersistentButton");
     ui::Node ok = confirm.Child("Label");
@@ -67,7 +68,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     Localized(ok, parts.texts, "achievementOk", 52, palette::kWhite).Bold();
 
     ui::Node share = Centred(screen, "ShareAchievementButton", 600, 130, -464);
-    share.Image("sprites/ui/pill_button.svg", palette::kWhite).Button();
+    share.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds().Button();
     ui::Node shareLabel = share.Child("Label");
     shareLabel.Fill(30, 0, 30, 8);
     Localized(shareLabel, parts.texts, "achievementShare", 44, palette::kText).Bold();

@@ -92,6 +92,7 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
         .Size(600, 140)
         .Pos(0, 130)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .KeepEnds()
         .Button(std::move(close));
     ui::Node label = button.Child("Label");
     label.Fill(20, 0, 20, 10);
@@ -308,7 +309,7 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     title.Get<engine::Text>().alignment = TextAnchor::MiddleLeft;
     ui::Node counter =
         At(screen, "AchievementsCounter", 1080 - kMargin - kCounterWidth, 75, kCounterWidth, 80);
-    counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft);
+    counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft).KeepEnds();
     ui::Node count = counter.Child("Count");
     count.Fill(12, 0, 12, 6).Text("0 / 50", 40, palette::kText).Bold();
     count.Add<AchievementProgress>().pill = &counter.Get<engine::Image>();

@@ -46,7 +46,7 @@ ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, 
 ui::Node Pill(const ui::Node& parent, std::string name, float x, float y, float width, float height,
               std::function<void()> onClick) {
     ui::Node pill = At(parent, std::move(name), x, y, width, height);
-    pill.Image("sprites/ui/pill_button.svg", palette::kWhite).Button(std::move(onClick));
+    pill.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds().Button(std::move(onClick));
     return pill;
 }
 
