@@ -1,12 +1,14 @@
 #include "game/mainscreen/extra_screens.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/backup.h"
 #include "game/core/palette.h"
@@ -15,6 +17,7 @@
 #include "game/core/shelf.h"
 #include "game/core/thing_kinds.h"
 #include "game/language/translation.h"
+#include "game/mainscreen/theme.h"
 #include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
@@ -63,6 +66,21 @@ ui::Node Line(const ui::Node& parent, std::string name, float y, float height) {
         .Size(kWidth - kTextLeft - 30, height)
         .Pos(kTextLeft, -y);
     return node;
+}
+
+// A switch's track and knob in the theme's colours, the knob at the end that says its state.
+void ShowSwitch(engine::GameObject* track, const SwitchColours& look, bool on) {
+    engine::GameObject* knob = track ? track->GetChild(0) : nullptr;
+    if (!knob) return;
+    if (auto* image = track->GetComponent<engine::Image>()) image->color = look.track;
+    if (auto* image = knob->GetComponent<engine::Image>()) image->color = look.knob;
+    auto* trackRect = track->GetComponent<engine::RectTransform>();
+    auto* knobRect = knob->GetComponent<engine::RectTransform>();
+    if (!trackRect || !knobRect) return;
+    const engine::Vec2 size = trackRect->GetSize();
+    const float inset = (size.y - knobRect->GetSize().y) / 2;
+    const float x = on ? size.x - inset - knobRect->GetSize().x : inset;
+    knobRect->SetAnchoredPosition({x, knobRect->anchoredPosition().y});
 }
 
 }  // namespace
@@ -172,6 +190,8 @@ void SettingsPanel::Refresh() {
         reminder_ = label("ReminderValue");
         reminderTime_ = label("ReminderTimeValue");
         reducedMotion_ = label("ReducedMotionValue");
+        for (const char* name : {"SoundSwitch", "ReminderSwitch", "ReducedMotionSwitch"})
+            switches_.emplace_back(a.Find(name));
         for (const char* name : {"ReminderEarlier", "ReminderLater"})
             if (auto* object = a.Find(name))
                 if (auto* button = object->GetComponent<engine::Button>())
@@ -184,6 +204,10 @@ void SettingsPanel::Refresh() {
     set(reminder_, say(ReminderOn(store)));
     set(reminderTime_, FormatClockTime(ReminderMinutes(store)));
     set(reducedMotion_, say(ReducedMotion(a)));
+    const bool dark = store.GetInt(keys::kDarkmode) == 1;
+    const bool states[] = {SoundOn(store), ReminderOn(store), ReducedMotion(a)};
+    for (std::size_t i = 0; i < switches_.size() && i < std::size(states); ++i)
+        ShowSwitch(switches_[i].TryGet(), SwitchLook(dark, states[i]), states[i]);
     // The time only matters while the reminder is on.
     for (auto& control : reminderButtons_)
         if (auto* button = control.TryGet()) button->SetInteractable(ReminderOn(store));

@@ -348,4 +348,12 @@ void ThemePainter::RecolourMissed() {
     }
 }
 
+SwitchColours SwitchLook(bool dark, bool on) {
+    if (dark)
+        return on ? SwitchColours{dark::kSwitchOnTrack, dark::kSwitchOnKnob}
+                  : SwitchColours{dark::kSwitchOffTrack, dark::kSwitchOffKnob};
+    return on ? SwitchColours{palette::kSwitchOnTrack, palette::kSwitchOnKnob}
+              : SwitchColours{palette::kSwitchOffTrack, palette::kSwitchOffKnob};
+}
+
 }  // namespace quillory
