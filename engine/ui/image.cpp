@@ -33,10 +33,10 @@ bool Image::Raycast(const Placement& placement, Vec2 canvasPoint) const {
     return app().Service<Assets>().AlphaAt(sprite, uv) >= alphaHitTestMinimumThreshold;
 }
 
-// Three draws of the sprite, each clipped to its part of dest: the left end and the right end
-// at the sprite's own proportions, and the middle scaled along x so that the sprite's straight
-// part alone spans it. The parts meet on whole pixels, so no column is drawn twice (a doubled
-// shadow pixel would show as a seam).
+// Three parts of the sprite as drawn at dest's height with its own proportions: the left end,
+// the straight middle stretched (or squeezed) to fill the width between the ends, and the right
+// end. The parts meet on whole pixels, so no column is drawn twice (a doubled shadow pixel
+// would show as a seam).
 void Image::DrawEnds(const UiDrawContext& context, const Rect& dest, const Color& color) const {
     Renderer& renderer = context.renderer;
     const float spriteW = static_cast<float>(sprite->width);
@@ -46,25 +46,21 @@ void Image::DrawEnds(const UiDrawContext& context, const Rect& dest, const Color
         renderer.DrawSprite(sprite, dest, 0.0f, {0.5f, 0.5f}, color);
         return;
     }
-    const float natural = dest.h * spriteW / spriteH;  // the sprite unstretched at this height
+    const Vec2 natural{std::round(dest.h * spriteW / spriteH), std::round(dest.h)};
     const float left = std::round(dest.x + end);
     const float right = std::round(dest.x + dest.w - end);
-    const float bottom = dest.y + dest.h;
-    renderer.PushClip({dest.x, dest.y, left - dest.x, dest.h});
-    renderer.DrawSprite(sprite, {dest.x, dest.y, natural, dest.h}, 0.0f, {0.5f, 0.5f}, color);
-    renderer.PopClip();
-    // The sprite's straight part, spriteW - spriteH units wide, over right - left pixels.
-    const float along = (right - left) / (natural - 2.0f * end);
-    const float middleW = natural * along;
-    renderer.PushClip({left, dest.y, right - left, dest.h});
-    renderer.DrawSprite(sprite, {left - end * along, dest.y, middleW, dest.h}, 0.0f, {0.5f, 0.5f},
-                        color);
-    renderer.PopClip();
-    const float rightEdge = dest.x + dest.w;
-    renderer.PushClip({right, dest.y, rightEdge - right, bottom - dest.y});
-    renderer.DrawSprite(sprite, {rightEdge - natural, dest.y, natural, dest.h}, 0.0f, {0.5f, 0.5f},
-                        color);
-    renderer.PopClip();
+    const float leftW = left - dest.x;
+    const float rightW = dest.x + dest.w - right;
+    const SpritePart parts[] = {
+        {{0.0f, 0.0f, leftW, natural.y}, {dest.x, dest.y, leftW, dest.h}},
+        {{leftW, 0.0f, natural.x - leftW - rightW, natural.y},
+         {left, dest.y, right - left, dest.h}},
+        {{natural.x - rightW, 0.0f, rightW, natural.y}, {right, dest.y, rightW, dest.h}},
+    };
+    // A pill that pulses or pops borrows near sizes while it does; one at rest is drawn from a
+    // picture of its own size.
+    const bool settled = gameObject().transform().scale == Vec2{1.0f, 1.0f};
+    renderer.DrawSpriteParts(sprite, natural, parts, 3, color, settled);
 }
 
 void Image::DrawShape(const UiDrawContext& context, const Placement& placement, const Color& color,

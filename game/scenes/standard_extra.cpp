@@ -26,8 +26,9 @@ constexpr float kLabelRight = 40.0f;
 constexpr float kTrackWidth = 128.0f;
 constexpr float kTrackHeight = 72.0f;
 constexpr float kKnobInset = 6.0f;
-constexpr float kSwitchRight = 40.0f;
-constexpr float kSwitchRoom = kTrackWidth + kSwitchRight + 16.0f;
+constexpr float kSwitchRight = 30.0f;
+// The labels end a little before the switch; they keep kLabelRight of their own.
+constexpr float kSwitchRoom = kTrackWidth + kSwitchRight + 12.0f - kLabelRight;
 // The reminder's time between its two steps, each a round control of its own.
 constexpr float kStep = 130.0f;
 constexpr float kStepRight = 20.0f;
@@ -43,6 +44,8 @@ ui::Node Card(Parts& parts, const ui::Node& parent, const std::string& name, con
     Localized(title, parts.texts, key, 40, palette::kText, TextAnchor::LowerLeft).Bold();
     ui::Node details = At(card, "Details", kLabelLeft, 77, labelWidth, 73);
     Localized(details, parts.texts, key + "Info", 32, palette::kSoftText, TextAnchor::UpperLeft);
+    // Beside a switch the line stays one line, smaller where a language needs it.
+    if (valueRoom > 0.0f) details.Add<ShrinkToFit>().minSize = 28;
     IconDisc(card, name + "Disc", name + "Img", kDiscLeft, (kRow - kDisc) / 2, kDisc, disc, icon);
     return card;
 }
