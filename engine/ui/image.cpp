@@ -47,14 +47,17 @@ void Image::DrawEnds(const UiDrawContext& context, const Rect& dest, const Color
         return;
     }
     const Vec2 natural{std::round(dest.h * spriteW / spriteH), std::round(dest.h)};
+    // Every edge on a whole pixel: a renderer that rounds each part's corner and size on its
+    // own would otherwise leave a column between two parts empty.
+    const float x0 = std::round(dest.x);
+    const float x3 = std::round(dest.x + dest.w);
     const float left = std::round(dest.x + end);
     const float right = std::round(dest.x + dest.w - end);
-    const float leftW = left - dest.x;
-    const float rightW = dest.x + dest.w - right;
+    const float leftW = left - x0;
+    const float rightW = x3 - right;
     const SpritePart parts[] = {
-        {{0.0f, 0.0f, leftW, natural.y}, {dest.x, dest.y, leftW, dest.h}},
-        {{leftW, 0.0f, natural.x - leftW - rightW, natural.y},
-         {left, dest.y, right - left, dest.h}},
+        {{0.0f, 0.0f, leftW, natural.y}, {x0, dest.y, leftW, dest.h}},
+        {{leftW, 0.0f, natural.x - leftW - rightW, natural.y}, {left, dest.y, right - left, dest.h}},
         {{natural.x - rightW, 0.0f, rightW, natural.y}, {right, dest.y, rightW, dest.h}},
     };
     // A pill that pulses or pops borrows near sizes while it does; one at rest is drawn from a
