@@ -39,7 +39,7 @@ constexpr float kGap = 24.0f;
 constexpr float kInner = 1080.0f - 2 * kMargin;
 constexpr float kColumn = (kInner - kGap) / 2;
 constexpr float kKindHeight = 184.0f;
-constexpr float kKindGap = 20.0f;
+constexpr float kKindGap = 24.0f;
 constexpr float kKindDisc = 116.0f;
 constexpr float kKindDiscLeft = 20.0f;
 constexpr float kKindLabelLeft = kKindDiscLeft + kKindDisc + 16.0f;
@@ -50,7 +50,7 @@ constexpr float kLabelLeft = kDiscLeft + kDisc + 12.0f;
 constexpr float kTileDisc = 76.0f;
 constexpr float kTileDiscLeft = 22.0f;
 constexpr float kTileLabelLeft = kTileDiscLeft + kTileDisc + 18.0f;
-constexpr float kTileGap = 20.0f;
+constexpr float kTileGap = 24.0f;
 // The mark on the lower right of the chosen kind's picture.
 constexpr float kBadge = 50.0f;
 // The ring of a kind's hue left around the white backing of its picture.
