@@ -1,6 +1,7 @@
 #include "game/mainscreen/extra_screens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/core/app.h"
@@ -68,8 +69,30 @@ ui::Node Line(const ui::Node& parent, std::string name, float y, float height) {
     return node;
 }
 
-// A switch's track and knob in the theme's colours, the knob at the end that says its state.
-void ShowSwitch(engine::GameObject* track, const SwitchColours& look, bool on) {
+// A switch's knob on its way to the end that says the switch's state: about 0.15 s, easing out.
+class KnobSlide : public engine::Component {
+public:
+    float target = 0.0f;
+
+    void Update() override {
+        auto* rect = gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) return;
+        engine::Vec2 at = rect->anchoredPosition();
+        const float step = std::min(1.0f, app().time().deltaTime * 20.0f);
+        at.x += (target - at.x) * step;
+        if (std::abs(target - at.x) < 0.5f) at.x = target;
+        rect->SetAnchoredPosition(at);
+        if (at.x == target) {
+            SetUpdating(false);
+        } else {
+            app().KeepFrames();
+        }
+    }
+};
+
+// A switch's track and knob in the theme's colours, the knob at the end that says its state:
+// there at once, or sliding there when `slide` (a switch just flipped, motion not reduced).
+void ShowSwitch(engine::GameObject* track, const SwitchColours& look, bool on, bool slide) {
     engine::GameObject* knob = track ? track->GetChild(0) : nullptr;
     if (!knob) return;
     if (auto* image = track->GetComponent<engine::Image>()) image->color = look.track;
@@ -80,6 +103,14 @@ void ShowSwitch(engine::GameObject* track, const SwitchColours& look, bool on) {
     const engine::Vec2 size = trackRect->GetSize();
     const float inset = (size.y - knobRect->GetSize().y) / 2;
     const float x = on ? size.x - inset - knobRect->GetSize().x : inset;
+    auto* motion = knob->GetComponent<KnobSlide>();
+    if (!motion) motion = &knob->AddComponent<KnobSlide>();
+    motion->target = x;
+    if (slide) {
+        motion->SetUpdating(true);
+        return;
+    }
+    motion->SetUpdating(false);
     knobRect->SetAnchoredPosition({x, knobRect->anchoredPosition().y});
 }
 
@@ -180,6 +211,7 @@ void SettingsPanel::Refresh() {
     auto& store = a.store();
     const Language language = CurrentLanguage(mainScreen);
     const auto say = [&](bool on) { return SayIn(a, language, on ? "settingOn" : "settingOff"); };
+    const bool firstShowing = !wired_;
     if (!wired_) {  // the values and the reminder's buttons, found at the first showing
         wired_ = true;
         const auto label = [&](const char* name) -> engine::Text* {
@@ -206,8 +238,9 @@ void SettingsPanel::Refresh() {
     set(reducedMotion_, say(ReducedMotion(a)));
     const bool dark = store.GetInt(keys::kDarkmode) == 1;
     const bool states[] = {SoundOn(store), ReminderOn(store), ReducedMotion(a)};
+    const bool slide = !firstShowing && !ReducedMotion(a);
     for (std::size_t i = 0; i < switches_.size() && i < std::size(states); ++i)
-        ShowSwitch(switches_[i].TryGet(), SwitchLook(dark, states[i]), states[i]);
+        ShowSwitch(switches_[i].TryGet(), SwitchLook(dark, states[i]), states[i], slide);
     // The time only matters while the reminder is on.
     for (auto& control : reminderButtons_)
         if (auto* button = control.TryGet()) button->SetInteractable(ReminderOn(store));
