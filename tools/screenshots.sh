@@ -4,16 +4,17 @@
 # row per language and theme, one column per state). States: quote, the first achievement's
 # notification, the bare main screen, a refused wait at its flash and after it, mid-run with
 # dots waiting, the statistics card, the menu, a pending confirmation, help, achievements
-# (scrolled), the completed Thing just tapped, the rating request; in the bright theme and in
-# the dark one, in English, German and French, at 360x640, 540x960 and 1080x1920.
+# (scrolled), settings, the completed Thing just tapped, the rating request; in the bright theme
+# and in the dark one, in English, German and French, at 360x640, 540x960, 1080x1920 and on a
+# tablet (1536x2048).
 #   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 build=${1:-build/debug}
 out=${2:-build/screens}
 mkdir -p "$out"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-states="quote notification bare error hint main stats menu confirm help achievements complete rate"
-for size in 360x640 540x960 1080x1920; do
+states="quote notification bare error hint main stats menu confirm help achievements settings complete rate"
+for size in 360x640 540x960 1080x1920 1536x2048; do
   row_files=()
   for language in English German French; do
     for theme in bright dark; do
@@ -85,6 +86,11 @@ wait 0.8
 wheel AchievementsScroll -12
 wait 1.0
 screenshot $out/$tag-achievements.png
+key escape
+wait 0.8
+tap SettingsButton
+wait 0.8
+screenshot $out/$tag-settings.png
 key escape
 wait 0.8
 key escape

@@ -10,6 +10,12 @@ namespace engine {
 
 // Drawing in output pixels: origin top left, y down. The platform implements it (SDL's
 // accelerated or software renderer); tests may record calls.
+// A part of a picture for Renderer::DrawSpriteParts.
+struct SpritePart {
+    Rect source;
+    Rect dest;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -24,6 +30,18 @@ public:
     virtual void DrawSpriteMirrored(const Sprite& sprite, const Rect& dest, float clockwiseDegrees,
                                     Vec2 pivot, const Color& tint) {
         DrawSprite(sprite, dest, clockwiseDegrees, pivot, tint);
+    }
+    // Parts of the sprite as drawn at `size` pixels, all from the one picture: the pixels of
+    // each part's source (counted from the picture's top left at that size) stretched into its
+    // dest, upright. A pill's ends and middle are three parts. A renderer that cannot cut a
+    // picture draws it whole into each dest. `settled`: the picture is not being scaled from
+    // frame to frame, so it gets a picture at exactly its size at once (one changing size may
+    // borrow one of a near size meanwhile, as DrawSprite does).
+    virtual void DrawSpriteParts(const Sprite& sprite, Vec2 size, const SpritePart* parts,
+                                 int count, const Color& tint, bool settled) {
+        (void)size;
+        (void)settled;
+        for (int i = 0; i < count; ++i) DrawSprite(sprite, parts[i].dest, 0.0f, {0.5f, 0.5f}, tint);
     }
     virtual void FillRect(const Rect& dest, const Color& color) = 0;
     // Nested clipping: drawing is limited to the intersection of the pushed rectangles.

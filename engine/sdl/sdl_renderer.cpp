@@ -106,7 +106,8 @@ SdlRenderer::Texture* SdlRenderer::Make(const SpriteData& sprite, int width, int
     return &entry;
 }
 
-SdlRenderer::Texture* SdlRenderer::SpriteTexture(const SpriteData& sprite, int width, int height) {
+SdlRenderer::Texture* SdlRenderer::SpriteTexture(const SpriteData& sprite, int width, int height,
+                                                 bool mayBorrow) {
     if (!IsSvgPath(sprite.path)) width = height = 0;  // bitmaps have one size
     SpriteTextures& textures = sprites_[sprite.path];
     const std::pair<int, int> key{width, height};
@@ -116,7 +117,7 @@ SdlRenderer::Texture* SdlRenderer::SpriteTexture(const SpriteData& sprite, int w
         Use(it->second);
         return &it->second;
     }
-    if (!steady) {
+    if (!steady && mayBorrow) {
         Texture* nearest = nullptr;
         float best = kBorrowRatio;
         for (auto& [size, texture] : textures.sizes) {
@@ -243,6 +244,36 @@ void SdlRenderer::DrawSpriteFlipped(const Sprite& sprite, const Rect& dest, floa
     if (!texture) return;
     Copy(texture->texture, texture->width, texture->height, dest, clockwiseDegrees, pivot, tint,
          mirrored);
+}
+
+void SdlRenderer::DrawSpriteParts(const Sprite& sprite, Vec2 size, const SpritePart* parts,
+                                  int count, const Color& tint, bool settled) {
+    if (!sprite || count <= 0 || tint.a <= 0) return;
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    const int w = std::clamp(static_cast<int>(std::lround(size.x)), 1, kLargestSide);
+    const int h = std::clamp(static_cast<int>(std::lround(size.y)), 1, kLargestSide);
+    // One texture for every part, so the parts always match.
+    Texture* texture = SpriteTexture(*sprite, w, h, !settled);
+    if (!texture) return;
+    // The texture may be a pixel larger than asked, or one of a near size borrowed for now:
+    // each part is cut at the same place of the picture.
+    const float sx = static_cast<float>(texture->width) / static_cast<float>(w);
+    const float sy = static_cast<float>(texture->height) / static_cast<float>(h);
+    const bool plain = tint == Color::White();
+    SDL_SetTextureColorMod(texture->texture, plain ? 255 : Channel(tint.r),
+                           plain ? 255 : Channel(tint.g), plain ? 255 : Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture->texture, plain ? 255 : Channel(tint.a));
+    for (int i = 0; i < count; ++i) {
+        const Rect& source = parts[i].source;
+        const Rect& dest = parts[i].dest;
+        if (dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0) continue;
+        const SDL_Rect from{static_cast<int>(std::lround(source.x * sx)),
+                            static_cast<int>(std::lround(source.y * sy)),
+                            std::max(1, static_cast<int>(std::lround(source.w * sx))),
+                            std::max(1, static_cast<int>(std::lround(source.h * sy)))};
+        const SDL_FRect to{dest.x, dest.y, dest.w, dest.h};
+        SDL_RenderCopyF(renderer_, texture->texture, &from, &to);
+    }
 }
 
 void SdlRenderer::FillRect(const Rect& dest, const Color& color) {

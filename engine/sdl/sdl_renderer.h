@@ -41,6 +41,8 @@ public:
                     const Color& tint) override;
     void DrawSpriteMirrored(const Sprite& sprite, const Rect& dest, float clockwiseDegrees,
                             Vec2 pivot, const Color& tint) override;
+    void DrawSpriteParts(const Sprite& sprite, Vec2 size, const SpritePart* parts, int count,
+                         const Color& tint, bool settled) override;
     void FillRect(const Rect& dest, const Color& color) override;
     void PushClip(const Rect& clip) override;
     void PopClip() override;
@@ -87,7 +89,9 @@ private:
         std::map<std::pair<int, int>, Texture> sizes;
     };
 
-    Texture* SpriteTexture(const SpriteData& sprite, int width, int height);
+    // mayBorrow: a size not yet rasterised may use a texture of a near size while it keeps
+    // changing.
+    Texture* SpriteTexture(const SpriteData& sprite, int width, int height, bool mayBorrow = true);
     Texture* Make(const SpriteData& sprite, int width, int height);
     SDL_Texture* TextTextureOf(const TextBlock& block);
     void DrawSpriteFlipped(const Sprite& sprite, const Rect& dest, float clockwiseDegrees,

@@ -119,6 +119,11 @@ Node& Node::PreserveAspect(bool on) {
     return *this;
 }
 
+Node& Node::KeepEnds(bool on) {
+    Get<engine::Image>().keepEnds = on;
+    return *this;
+}
+
 Node& Node::RaycastTarget(bool on) {
     Get<Graphic>().raycastTarget = on;
     return *this;

@@ -85,6 +85,7 @@ public:
     Node& Image(Sprite sprite, Color color = Color::White());
     Node& Image(Color color);  // a filled rectangle
     Node& PreserveAspect(bool on = true);
+    Node& KeepEnds(bool on = true);  // a pill's round ends at any width (Image::keepEnds)
     Node& RaycastTarget(bool on);
     Node& AlphaHitThreshold(float threshold);
     Node& Text(std::string text, int fontSize, Color color = kDefaultTextColor,

@@ -13,6 +13,10 @@ class Image final : public Graphic, public SpriteProperty {
 public:
     Sprite sprite;
     bool preserveAspect = false;
+    // A pill or capsule: the sprite's two ends, each half its height wide, keep their shape at
+    // any width (scaled with the height), and only the straight middle stretches or shrinks.
+    // Off, the whole picture stretches, and a wide pill gets pointed, squashed ends.
+    bool keepEnds = false;
     // Hits need at least this alpha in the sprite's pixel under the pointer; 0 takes the
     // whole rectangle.
     float alphaHitTestMinimumThreshold = 0.0f;
@@ -25,6 +29,7 @@ public:
     Rect DrawnRect(const Placement& placement) const;
 
 protected:
+    void DrawEnds(const UiDrawContext& context, const Rect& dest, const Color& color) const;
     void DrawShape(const UiDrawContext& context, const Placement& placement, const Color& color,
                    bool primary) const override;
 };

@@ -58,6 +58,12 @@ inline constexpr engine::Color kFieldFocus{0.941f, 0.478f, 0.549f, 1.0f};  // #F
 inline constexpr engine::Color kEvolveRestRim{0.784f, 0.282f, 0.361f, 0.5f};
 inline constexpr engine::Color kEvolveRestLabel{0.784f, 0.282f, 0.361f, 0.62f};
 
+// A setting's switch: a coral knob on a coral track while on, grey on grey while off.
+inline constexpr engine::Color kSwitchOnTrack{0.941f, 0.478f, 0.549f, 0.5f};
+inline constexpr engine::Color kSwitchOnKnob = kCoralButton;
+inline constexpr engine::Color kSwitchOffTrack{0.227f, 0.204f, 0.251f, 0.2f};
+inline constexpr engine::Color kSwitchOffKnob{0.541f, 0.525f, 0.557f, 1.0f};  // 3.5 : 1 on white
+
 // The dark theme's fixed colours.
 namespace dark {
 inline constexpr engine::Color kBackground{0.16f, 0.16f, 0.16f, 1.0f};
@@ -89,6 +95,11 @@ inline constexpr engine::Color kOverlayButton{0.31f, 0.31f, 0.31f, 1.0f};  // #4
 inline constexpr engine::Color kBadgeRim{1.0f, 1.0f, 1.0f, 0.35f};
 // A button waiting for its second press.
 inline constexpr engine::Color kPending{0.478f, 0.165f, 0.220f, 1.0f};
+// A setting's switch on the black card: the coral lighter, the greys lifted.
+inline constexpr engine::Color kSwitchOnTrack{0.941f, 0.478f, 0.549f, 0.45f};
+inline constexpr engine::Color kSwitchOnKnob = palette::kCoral;
+inline constexpr engine::Color kSwitchOffTrack{1.0f, 1.0f, 1.0f, 0.22f};
+inline constexpr engine::Color kSwitchOffKnob{0.702f, 0.702f, 0.702f, 1.0f};
 }  // namespace dark
 
 // The hues as the artwork names them, for the samples, the gallery and the minigames' meadows.

@@ -1,6 +1,8 @@
 #include "game/mainscreen/extra_screens.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/calendar/date_text.h"
 #include "engine/core/app.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/backup.h"
 #include "game/core/palette.h"
@@ -18,6 +21,7 @@
 #include "game/core/thing_kinds.h"
 #include "game/language/translation.h"
 #include "game/mainscreen/picture_share.h"
+#include "game/mainscreen/theme.h"
 #include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
@@ -39,7 +43,7 @@ constexpr float kWidth = 1000.0f;
 constexpr float kCardHeight = 240.0f;
 constexpr float kPicture = 200.0f;
 constexpr float kTextLeft = 250.0f;
-constexpr float kShareSide = 120.0f;  // the round share button at the card's right end
+constexpr float kShareSide = 130.0f;  // the round share button at the card's right end
 constexpr float kShareRoom = kShareSide + 30.0f;
 
 const LanguageTable& EnglishTable(engine::App& app) {
@@ -68,6 +72,51 @@ ui::Node Line(const ui::Node& parent, std::string name, float y, float height) {
         .Size(kWidth - kTextLeft - 30 - kShareRoom, height)
         .Pos(kTextLeft, -y);
     return node;
+}
+
+// A switch's knob on its way to the end that says the switch's state: about 0.15 s, easing out.
+class KnobSlide : public engine::Component {
+public:
+    float target = 0.0f;
+
+    void Update() override {
+        auto* rect = gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) return;
+        engine::Vec2 at = rect->anchoredPosition();
+        const float step = std::min(1.0f, app().time().deltaTime * 20.0f);
+        at.x += (target - at.x) * step;
+        if (std::abs(target - at.x) < 0.5f) at.x = target;
+        rect->SetAnchoredPosition(at);
+        if (at.x == target) {
+            SetUpdating(false);
+        } else {
+            app().KeepFrames();
+        }
+    }
+};
+
+// A switch's track and knob in the theme's colours, the knob at the end that says its state:
+// there at once, or sliding there when `slide` (a switch just flipped, motion not reduced).
+void ShowSwitch(engine::GameObject* track, const SwitchColours& look, bool on, bool slide) {
+    engine::GameObject* knob = track ? track->GetChild(0) : nullptr;
+    if (!knob) return;
+    if (auto* image = track->GetComponent<engine::Image>()) image->color = look.track;
+    if (auto* image = knob->GetComponent<engine::Image>()) image->color = look.knob;
+    auto* trackRect = track->GetComponent<engine::RectTransform>();
+    auto* knobRect = knob->GetComponent<engine::RectTransform>();
+    if (!trackRect || !knobRect) return;
+    const engine::Vec2 size = trackRect->GetSize();
+    const float inset = (size.y - knobRect->GetSize().y) / 2;
+    const float x = on ? size.x - inset - knobRect->GetSize().x : inset;
+    auto* motion = knob->GetComponent<KnobSlide>();
+    if (!motion) motion = &knob->AddComponent<KnobSlide>();
+    motion->target = x;
+    if (slide) {
+        motion->SetUpdating(true);
+        return;
+    }
+    motion->SetUpdating(false);
+    knobRect->SetAnchoredPosition({x, knobRect->anchoredPosition().y});
 }
 
 }  // namespace
@@ -202,6 +251,7 @@ void SettingsPanel::Refresh() {
     auto& store = a.store();
     const Language language = CurrentLanguage(mainScreen);
     const auto say = [&](bool on) { return SayIn(a, language, on ? "settingOn" : "settingOff"); };
+    const bool firstShowing = !wired_;
     if (!wired_) {  // the values and the reminder's buttons, found at the first showing
         wired_ = true;
         const auto label = [&](const char* name) -> engine::Text* {
@@ -212,6 +262,8 @@ void SettingsPanel::Refresh() {
         reminder_ = label("ReminderValue");
         reminderTime_ = label("ReminderTimeValue");
         reducedMotion_ = label("ReducedMotionValue");
+        for (const char* name : {"SoundSwitch", "ReminderSwitch", "ReducedMotionSwitch"})
+            switches_.emplace_back(a.Find(name));
         for (const char* name : {"ReminderEarlier", "ReminderLater"})
             if (auto* object = a.Find(name))
                 if (auto* button = object->GetComponent<engine::Button>())
@@ -239,6 +291,11 @@ void SettingsPanel::Refresh() {
     set(reminderTime_, FormatClockTime(ReminderMinutes(store)));
     set(reducedMotion_, say(ReducedMotion(a)));
     switched(reducedMotion_, ReducedMotion(a));
+    const bool dark = store.GetInt(keys::kDarkmode) == 1;
+    const bool states[] = {SoundOn(store), ReminderOn(store), ReducedMotion(a)};
+    const bool slide = !firstShowing && !ReducedMotion(a);
+    for (std::size_t i = 0; i < switches_.size() && i < std::size(states); ++i)
+        ShowSwitch(switches_[i].TryGet(), SwitchLook(dark, states[i]), states[i], slide);
     // The time only matters while the reminder is on.
     for (auto& control : reminderButtons_)
         if (auto* button = control.TryGet()) button->SetInteractable(ReminderOn(store));

@@ -84,6 +84,8 @@ private:
     engine::Ref<engine::Text> reminder_;
     engine::Ref<engine::Text> reminderTime_;
     engine::Ref<engine::Text> reducedMotion_;
+    // The switches of sound, reminder and reduced motion, in that order.
+    std::vector<engine::Ref<engine::GameObject>> switches_;
     std::vector<engine::Ref<engine::Button>> reminderButtons_;
 };
 

@@ -244,4 +244,12 @@ void ThemePainter::Apply(engine::App& app, bool dark) {
     if (widgets_.thing && (kind.empty() || kind == "heart")) widgets_.thing->SwapDarkHeartSprites();
 }
 
+SwitchColours SwitchLook(bool dark, bool on) {
+    if (dark)
+        return on ? SwitchColours{dark::kSwitchOnTrack, dark::kSwitchOnKnob}
+                  : SwitchColours{dark::kSwitchOffTrack, dark::kSwitchOffKnob};
+    return on ? SwitchColours{palette::kSwitchOnTrack, palette::kSwitchOnKnob}
+              : SwitchColours{palette::kSwitchOffTrack, palette::kSwitchOffKnob};
+}
+
 }  // namespace quillory

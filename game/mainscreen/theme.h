@@ -54,6 +54,13 @@ struct ThemeColours {
     std::optional<engine::Color> helpLabel;  // the help button's label, where set
 };
 
+// A setting's switch in a theme, on or off: its track and its knob.
+struct SwitchColours {
+    engine::Color track;
+    engine::Color knob;
+};
+SwitchColours SwitchLook(bool dark, bool on);
+
 // What a widget is to the theme, given where the scene builds it: at every switch the painter
 // colours it from the table of the theme in front, shown or hidden.
 class ThemeRole : public engine::Component {

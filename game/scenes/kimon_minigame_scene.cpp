@@ -138,6 +138,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
         .Size(250, 150)
         .Pos(-40, -40)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .KeepEnds()
         .RaycastTarget(false);
     left.Child("BallIcon")
         .Anchor(ui::anchor::Left)

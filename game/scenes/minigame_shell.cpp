@@ -112,6 +112,7 @@ ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text, 
         .Size(width, kBadgeHeight)
         .Pos(0, -(kCorner + kBadgeHeight / 2))
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .KeepEnds()
         .RaycastTarget(false)
         .Text(std::move(text), 104, palette::kText)
         .Bold();

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animation.h"
 #include "engine/core/app.h"
@@ -30,16 +33,28 @@ using engine::Vec2;
 
 namespace {
 
-// The sheet's grid, in units from its top left.
+// The sheet's grid, in units from the top left of its column: the six kinds on large cards,
+// the Thing in play's two actions on pills, then quieter flat tiles for the languages and the
+// rest of the entries.
 constexpr float kMargin = 40.0f;
 constexpr float kGap = 24.0f;
 constexpr float kInner = 1080.0f - 2 * kMargin;
 constexpr float kColumn = (kInner - kGap) / 2;
-constexpr float kKindHeight = 134.0f;
+constexpr float kKindHeight = 184.0f;
+constexpr float kKindGap = 24.0f;
+constexpr float kKindDisc = 116.0f;
+constexpr float kKindDiscLeft = 20.0f;
+constexpr float kKindLabelLeft = kKindDiscLeft + kKindDisc + 16.0f;
 constexpr float kRowHeight = 130.0f;
 constexpr float kDisc = 88.0f;
 constexpr float kDiscLeft = 16.0f;
 constexpr float kLabelLeft = kDiscLeft + kDisc + 12.0f;
+constexpr float kTileDisc = 76.0f;
+constexpr float kTileDiscLeft = 22.0f;
+constexpr float kTileLabelLeft = kTileDiscLeft + kTileDisc + 18.0f;
+constexpr float kTileGap = 24.0f;
+// The mark on the lower right of the chosen kind's picture.
+constexpr float kBadge = 50.0f;
 // The ring of a kind's hue left around the white backing of its picture.
 constexpr float kBackingInset = 8.0f;
 // Deep shades of the pastels under the dark theme's white icons (over 5 : 1 with white).
@@ -51,13 +66,59 @@ constexpr float kLabelRight = 40.0f;
 constexpr float kNameRight = 68.0f;
 
 constexpr float kKindsTop = 214.0f;
-constexpr float kResetTop = kKindsTop + 3 * kKindHeight + 3 * kGap;
-constexpr float kSeparatorTop = kResetTop + kRowHeight + 18.0f;
-constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 20.0f;
-constexpr float kActionsTop = kLanguagesTop + kRowHeight + kGap;
+constexpr float kThingRowTop = kKindsTop + 3 * kKindHeight + 2 * kKindGap + kGap;
+constexpr float kSeparatorTop = kThingRowTop + kRowHeight + 22.0f;
+constexpr float kLanguagesTop = kSeparatorTop + 4.0f + 22.0f;
+constexpr float kListTop = kLanguagesTop + kRowHeight + kTileGap;
+
+// The rest of the menu, in reading order: each entry a tile with an icon on a disc and one
+// label, two to a row. A new entry is one more line here; the sheet grows to hold it.
+struct Entry {
+    const char* name;  // the tile's object, as the scenarios tap it
+    const char* key;   // its label's text
+    const char* image;
+    const char* icon;
+    Color disc;
+    void (*wire)(Parts&, ui::Node&);
+};
+
+void OnClick(ui::Node& tile, std::function<void()> action) {
+    tile.Get<engine::Button>().onClick.AddListener(std::move(action));
+}
+
+const Entry kEntries[] = {
+    {"HelpButton", "help", "HelpImg", "icon_help", palette::kSkySoft,
+     [](Parts& parts, ui::Node& tile) {
+         OnClick(tile, [&mainScreen = parts.mainScreen] { mainScreen.HelpScreenActive(true); });
+     }},
+    {"AchievementsButton", "achievements", "AchievementsImg", "icon_trophy", palette::kCoralSoft,
+     [](Parts& parts, ui::Node& tile) {
+         OnClick(tile,
+                 [&mainScreen = parts.mainScreen] { mainScreen.AchievementsScreenActive(true); });
+     }},
+    {"ShareButton", "share", "ShareImg", "icon_share", palette::kMintSoft,
+     [](Parts&, ui::Node& tile) { ShareControl(tile); }},
+    {"RateButton", "rate", "RateImg", "icon_star", palette::kButterSoft,
+     [](Parts& parts, ui::Node& tile) { RateControl(parts, tile); }},
+    {"ShelfButton", "shelf", "ShelfImg", "icon_shelf", palette::kSkySoft,
+     [](Parts& parts, ui::Node& tile) {
+         OnClick(tile, [&mainScreen = parts.mainScreen] { mainScreen.ShelfScreenActive(true); });
+     }},
+    {"SettingsButton", "settings", "SettingsImg", "icon_settings", palette::kLavenderSoft,
+     [](Parts& parts, ui::Node& tile) {
+         OnClick(tile, [&mainScreen = parts.mainScreen] { mainScreen.SettingsScreenActive(true); });
+     }},
+    {"CalendarButton", "calendar", "CalendarImg", "icon_calendar", palette::kButterSoft,
+     [](Parts& parts, ui::Node& tile) {
+         OnClick(tile, [&mainScreen = parts.mainScreen] { mainScreen.CalendarScreenActive(true); });
+     }},
+};
+constexpr int kEntryRows = (static_cast<int>(std::size(kEntries)) + 1) / 2;
+
 // Long enough to cover the dots row whether the run has brought it down or not, so the
 // sheet's edge never cuts through it.
-constexpr float kSheetHeight = kActionsTop + 4 * kRowHeight + 3 * kGap + 58.0f;
+constexpr float kSheetHeight =
+    kListTop + kEntryRows * kRowHeight + (kEntryRows - 1) * kTileGap + 50.0f;
 // Far enough above the screen that the shadow under the sheet is gone too.
 constexpr float kSheetClosed = kSheetHeight + 40.0f;
 
@@ -73,6 +134,7 @@ public:
     engine::Button* button = nullptr;  // set: the card that confirms
     engine::Image* face = nullptr;
     engine::Image* rim = nullptr;
+    engine::GameObject* badge = nullptr;  // set: the mark in the corner while chosen
     engine::Text* countdown = nullptr;
     UIController* mainScreen = nullptr;
 
@@ -109,9 +171,17 @@ public:
             }
             marked_ = false;
         }
-        const bool on = pending || (chosen && chosen());
+        const bool current = chosen && chosen();
+        const bool on = pending || current;
         if (rim->enabled() != on) rim->SetEnabled(on);
-        rim->color = pending ? palette::kCoralButton : dark ? kAccentDark : palette::kCoralButton;
+        const Color mark = pending ? palette::kCoralButton
+                           : dark  ? kAccentDark
+                                   : palette::kCoralButton;
+        rim->color = mark;
+        if (badge) {
+            if (badge->activeSelf() != (current && !pending)) badge->SetActive(current && !pending);
+            if (auto* disc = badge->GetComponent<engine::Image>()) disc->color = mark;
+        }
     }
 
 private:
@@ -142,9 +212,9 @@ public:
 };
 
 // The rim that marks a card and the component that shows its state.
-CardState& MarkState(ui::Node& card, UIController& mainScreen) {
+CardState& MarkState(ui::Node& card, UIController& mainScreen, const std::string& ring) {
     ui::Node rim = card.Child("Rim");
-    rim.Fill().Image("sprites/ui/pill_ring.svg", palette::kCoralButton).RaycastTarget(false);
+    rim.Fill().Image(ring, palette::kCoralButton).KeepEnds().RaycastTarget(false);
     rim.Get<engine::Image>().SetEnabled(false);
     auto& state = card.Add<CardState>();
     state.face = &card.Get<engine::Image>();
@@ -156,6 +226,20 @@ CardState& MarkState(ui::Node& card, UIController& mainScreen) {
 float ColumnX(int column) {
     return kMargin + static_cast<float>(column) * (kColumn + kGap);
 }
+
+// How a card that asks for a second press is drawn: a kind's large card or a pill.
+struct CardLook {
+    const char* face;
+    const char* ring;
+    float labelLeft;
+    float labelRight;  // the name's and the details' room at the right end
+    int nameSize;
+    int infoSize;
+};
+constexpr CardLook kKindLook{
+    "sprites/ui/kind_card.svg", "sprites/ui/kind_card_ring.svg", kKindLabelLeft, 26, 44, 30};
+constexpr CardLook kPillLook{
+    "sprites/ui/pill_button.svg", "sprites/ui/pill_ring.svg", kLabelLeft, kNameRight, 40, 30};
 
 // The discs under the kinds' pictures, in the order of kThingKinds.
 constexpr std::array<Color, std::tuple_size_v<decltype(kThingKinds)>> kKindDiscs{{
@@ -170,8 +254,11 @@ constexpr std::array<Color, std::tuple_size_v<decltype(kThingKinds)>> kKindDiscs
 // A button that asks for a second press: its first two children are the labels the
 // confirmation rewrites (name, then the line under it).
 ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& name,
-                     const std::string& key, float x, float y, float width, float height) {
-    ui::Node card = Pill(sheet, name, x, y, width, height);
+                     const std::string& key, float x, float y, float width, float height,
+                     const CardLook& look) {
+    ui::Node card = InColumn(sheet, name, x, y, width, height);
+    card.Image(look.face, palette::kWhite).KeepEnds().Button();
+    Themed(card, ThemeRole::Role::Button);
     auto& button = card.Get<engine::Button>();
     UIController& mainScreen = parts.mainScreen;
     button.onClick.AddListener([&mainScreen, &button] {
@@ -183,17 +270,20 @@ ui::Node ConfirmCard(Parts& parts, const ui::Node& sheet, const std::string& nam
     });
     // The name stands on the middle line and the line under it hangs from there, so the pair
     // stays centred whether the second line wraps or not.
-    const float labelWidth = width - kLabelLeft - kLabelRight;
-    ui::Node title =
-        At(card, "Name", kLabelLeft, 0, width - kLabelLeft - kNameRight, height / 2 - 2);
-    Localized(title, parts.texts, key, 40, palette::kText, TextAnchor::LowerLeft).Bold();
+    const float left = look.labelLeft;
+    const float labelWidth = width - left - std::min(look.labelRight, kLabelRight);
+    ui::Node title = At(card, "Name", left, 0, width - left - look.labelRight, height / 2 - 2);
+    Localized(title, parts.texts, key, look.nameSize, palette::kText, TextAnchor::LowerLeft).Bold();
     title.Add<ShrinkToFit>().minSize = 34;
-    ui::Node info = At(card, "Details", kLabelLeft, height / 2 + 2, labelWidth, height / 2 - 2);
+    ui::Node info = At(card, "Details", left, height / 2 + 4, labelWidth, height / 2 - 4);
     // Every language's details ("8 Stufen · 6+ Tage") stay on one line clear of the rounded
     // end on the smallest phones, where hinting at a few pixels per letter makes text up to a
     // tenth wider.
-    Localized(info, parts.texts, key + "Info", 30, palette::kSoftText, TextAnchor::UpperLeft);
-    CardState& state = MarkState(card, mainScreen);
+    Localized(info, parts.texts, key + "Info", look.infoSize, palette::kSoftText,
+              TextAnchor::UpperLeft);
+    info.Add<ShrinkToFit>().minSize = look.infoSize - 4;
+    Themed(info, ThemeRole::Role::Caption);
+    CardState& state = MarkState(card, mainScreen, look.ring);
     state.button = &button;
     state.countdown = &info.Get<engine::Text>();
     return card;
@@ -203,17 +293,18 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
     for (std::size_t i = 0; i < kThingKinds.size(); ++i) {
         const ThingKind& kind = kThingKinds[i];
         const float x = ColumnX(static_cast<int>(i % 2));
-        const float y = kKindsTop + static_cast<float>(i / 2) * (kKindHeight + kGap);
+        const float y = kKindsTop + static_cast<float>(i / 2) * (kKindHeight + kKindGap);
         const std::string key(kind.name), icon(kind.icon);
-        ui::Node card =
-            ConfirmCard(parts, sheet, std::string(kind.button), key, x, y, kColumn, kKindHeight);
+        ui::Node card = ConfirmCard(parts, sheet, std::string(kind.button), key, x, y, kColumn,
+                                    kKindHeight, kKindLook);
         engine::App& app = parts.app;
         card.Get<CardState>().chosen = [&app, key] {
             const std::string& current = app.store().GetString(keys::kCurrentThing);
             return current == key || (key == "heart" && current.empty());
         };
-        ui::Node picture = IconDisc(card, icon + "Disc", icon, kDiscLeft, (kKindHeight - kDisc) / 2,
-                                    kDisc, kKindDiscs[i], "icon_" + key);
+        ui::Node picture =
+            IconDisc(card, icon + "Disc", icon, kKindDiscLeft, (kKindHeight - kKindDisc) / 2 - 4,
+                     kKindDisc, kKindDiscs[i], "icon_" + key);
         // Drawn in its own colours; a kind never completed shows as a silhouette. Either way
         // it stands on a white backing inside a ring of its kind's hue, never on its own hue.
         picture.Get<engine::Image>().color = palette::kWhite;
@@ -224,9 +315,19 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
             .RaycastTarget(false);
         backing.object().SetAsFirstSibling();
         parts.mainScreen.menuIcons.push_back(&picture.Get<engine::Image>());
+        // The kind in play: its rim, and a tick on its picture's lower right.
+        const float corner = kKindDiscLeft + kKindDisc - kBadge + 6;
+        const float top = (kKindHeight - kKindDisc) / 2 - 4 + kKindDisc - kBadge + 6;
+        ui::Node badge = At(card, "Current", corner, top, kBadge, kBadge);
+        badge.Image("sprites/ui/badge.svg", palette::kCoralButton).RaycastTarget(false);
+        badge.Child("Tick")
+            .Fill(10, 10, 10, 10)
+            .Image("sprites/ui/icon_tick.svg", palette::kWhite)
+            .RaycastTarget(false);
+        card.Get<CardState>().badge = &badge.object();
     }
-    ui::Node reset = ConfirmCard(parts, sheet, "ResetButton", "reset", ColumnX(0), kResetTop,
-                                 kColumn, kRowHeight);
+    ui::Node reset = ConfirmCard(parts, sheet, "ResetButton", "reset", ColumnX(0), kThingRowTop,
+                                 kColumn, kRowHeight, kPillLook);
     IconDisc(reset, "ResetDisc", "ResetImg", kDiscLeft, (kRowHeight - kDisc) / 2, kDisc,
              palette::kButterSoft, "icon_reset")
         .Add<ThemeRole>()
@@ -237,7 +338,7 @@ void BuildKinds(Parts& parts, const ui::Node& sheet) {
 }
 
 void BuildLanguages(Parts& parts, const ui::Node& sheet) {
-    ui::Node languages = At(sheet, "Languages", kMargin, kLanguagesTop, kInner, kRowHeight);
+    ui::Node languages = InColumn(sheet, "Languages", kMargin, kLanguagesTop, kInner, kRowHeight);
     struct Choice {
         const char* name;  // each language named in itself, never translated
         const char* language;
@@ -247,69 +348,67 @@ void BuildLanguages(Parts& parts, const ui::Node& sheet) {
         {"Deutsch", "German"},
         {"Français", "French"},
     }};
-    const float width = (kInner - 2 * kGap) / 3;
+    const float width = (kInner - 2 * kTileGap) / 3;
     UIController& mainScreen = parts.mainScreen;
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         const std::string language = kChoices[i].language;
-        ui::Node pill =
-            Pill(languages, kChoices[i].name, static_cast<float>(i) * (width + kGap), 0, width,
-                 kRowHeight, [&mainScreen, language] { mainScreen.SwitchLanguage(language); });
-        pill.Child("Label").Fill(20, 0, 20, 8).Text(kChoices[i].name, 40, palette::kText).Bold();
+        ui::Node tile = At(languages, kChoices[i].name, static_cast<float>(i) * (width + kTileGap),
+                           0, width, kRowHeight);
+        tile.Image("sprites/ui/tile.svg", palette::kWhite)
+            .KeepEnds()
+            .Button([&mainScreen, language] { mainScreen.SwitchLanguage(language); });
+        Themed(tile, ThemeRole::Role::Button);
+        tile.Child("Label").Fill(20, 0, 20, 6).Text(kChoices[i].name, 38, palette::kText);
         const Language mine = ParseLanguage(language);
-        MarkState(pill, mainScreen).chosen = [&mainScreen, mine] {
+        MarkState(tile, mainScreen, "sprites/ui/tile_ring.svg").chosen = [&mainScreen, mine] {
             return mainScreen.sysLanguage == mine;
         };
     }
 }
 
-// A menu card with an icon on a disc and one label, in the grid's column and at its top.
-ui::Node Action(Parts& parts, const ui::Node& sheet, int column, float y, const std::string& name,
-                const std::string& key, const std::string& iconName, const std::string& icon,
-                Color disc, std::function<void()> onClick = {}) {
-    ui::Node row = Pill(sheet, name, ColumnX(column), y, kColumn, kRowHeight, std::move(onClick));
+// The minigame of the kind in play, on a pill beside the reset: both are about the Thing.
+void BuildPlay(Parts& parts, const ui::Node& sheet) {
+    UIController& mainScreen = parts.mainScreen;
+    ui::Node row = InColumn(sheet, "MinigameButton", ColumnX(1), kThingRowTop, kColumn, kRowHeight);
+    row.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds().Button([&mainScreen] {
+        mainScreen.PlayMinigame();
+    });
+    Themed(row, ThemeRole::Role::Button);
     ui::Node label =
         At(row, "Label", kLabelLeft, 0, kColumn - kLabelLeft - kLabelRight, kRowHeight - 8);
-    Localized(label, parts.texts, key, 40, palette::kText, TextAnchor::MiddleLeft);
+    Localized(label, parts.texts, "minigame", 40, palette::kText, TextAnchor::MiddleLeft).Bold();
     label.Add<ShrinkToFit>().minSize = 34;
-    IconDisc(row, iconName + "Disc", iconName, kDiscLeft, (kRowHeight - kDisc) / 2, kDisc, disc,
-             icon);
-    return row;
+    IconDisc(row, "MinigameImgDisc", "MinigameImg", kDiscLeft, (kRowHeight - kDisc) / 2, kDisc,
+             palette::kLavenderSoft, "icon_play");
 }
 
-void BuildActions(Parts& parts, const ui::Node& sheet) {
-    UIController& mainScreen = parts.mainScreen;
-    // Beside the reset: both are about the Thing in play.
-    Action(parts, sheet, 1, kResetTop, "MinigameButton", "minigame", "MinigameImg", "icon_play",
-           palette::kLavenderSoft, [&mainScreen] { mainScreen.PlayMinigame(); });
-    const float second = kActionsTop + kRowHeight + kGap;
-    ui::Node help =
-        Action(parts, sheet, 0, kActionsTop, "HelpButton", "help", "HelpImg", "icon_help",
-               palette::kSkySoft, [&mainScreen] { mainScreen.HelpScreenActive(true); });
-    ui::Node helpLabel(*help.object().FindChild("Label"));
-    Themed(helpLabel, ThemeRole::Role::HelpLabel);
-    Action(parts, sheet, 1, kActionsTop, "AchievementsButton", "achievements", "AchievementsImg",
-           "icon_trophy", palette::kCoralSoft,
-           [&mainScreen] { mainScreen.AchievementsScreenActive(true); });
-    ui::Node share = Action(parts, sheet, 0, second, "ShareButton", "share", "ShareImg",
-                            "icon_share", palette::kMintSoft);
-    ShareControl(share);
-    ui::Node(*share.object().FindChild("ShareImgDisc")->FindChild("ShareImg"))
-        .Add<ThemeRole>()
-        .role = ThemeRole::Role::Icon;
-    auto& shareDisc = ui::Node(*share.object().FindChild("ShareImgDisc")).Add<ThemedDisc>();
-    shareDisc.bright = palette::kMintSoft;
-    shareDisc.dark = kMintDeep;
-    ui::Node rate = Action(parts, sheet, 1, second, "RateButton", "rate", "RateImg", "icon_star",
-                           palette::kButterSoft);
-    RateControl(parts, rate);
-    const float third = second + kRowHeight + kGap;
-    Action(parts, sheet, 0, third, "ShelfButton", "shelf", "ShelfImg", "icon_shelf",
-           palette::kSkySoft, [&mainScreen] { mainScreen.ShelfScreenActive(true); });
-    Action(parts, sheet, 1, third, "SettingsButton", "settings", "SettingsImg", "icon_settings",
-           palette::kLavenderSoft, [&mainScreen] { mainScreen.SettingsScreenActive(true); });
-    const float fourth = third + kRowHeight + kGap;
-    Action(parts, sheet, 0, fourth, "CalendarButton", "calendar", "CalendarImg", "icon_calendar",
-           palette::kButterSoft, [&mainScreen] { mainScreen.CalendarScreenActive(true); });
+// The rest of the menu, two to a row: flat tiles, a smaller icon and a label of plain weight,
+// so the kinds above keep the eye.
+void BuildEntries(Parts& parts, const ui::Node& sheet) {
+    for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+        const Entry& entry = kEntries[i];
+        const float y = kListTop + static_cast<float>(i / 2) * (kRowHeight + kTileGap);
+        ui::Node tile =
+            InColumn(sheet, entry.name, ColumnX(static_cast<int>(i % 2)), y, kColumn, kRowHeight);
+        tile.Image("sprites/ui/tile.svg", palette::kWhite).KeepEnds().Button();
+        ui::Node label =
+            At(tile, "Label", kTileLabelLeft, 0, kColumn - kTileLabelLeft - 24, kRowHeight - 6);
+        Localized(label, parts.texts, entry.key, 38, palette::kText, TextAnchor::MiddleLeft);
+        label.Add<ShrinkToFit>().minSize = 32;
+        Themed(tile, ThemeRole::Role::Button);
+        // The help's label keeps the colour the bright scene gives it.
+        if (std::string_view(entry.name) == "HelpButton") Themed(label, ThemeRole::Role::HelpLabel);
+        IconDisc(tile, std::string(entry.image) + "Disc", entry.image, kTileDiscLeft,
+                 (kRowHeight - kTileDisc) / 2, kTileDisc, entry.disc, entry.icon);
+        entry.wire(parts, tile);
+    }
+    // The share icon follows the theme on a disc that deepens with it.
+    if (engine::GameObject* share = parts.app.Find("ShareImgDisc")) {
+        ui::Node(*share->FindChild("ShareImg")).Add<ThemeRole>().role = ThemeRole::Role::Icon;
+        auto& disc = ui::Node(*share).Add<ThemedDisc>();
+        disc.bright = palette::kMintSoft;
+        disc.dark = kMintDeep;
+    }
 }
 
 // The theme toggle, round in the sheet's top corner. Its icon is an image of its own, not
@@ -317,7 +416,9 @@ void BuildActions(Parts& parts, const ui::Node& sheet) {
 // both themes.
 void BuildThemeToggle(Parts& parts, const ui::Node& sheet) {
     UIController& mainScreen = parts.mainScreen;
-    ui::Node toggle = At(sheet, "DarkModeButton", 1080 - kMargin - 150, 40, 150, 150);
+    // In the sheet's corner across from the menu button, however wide the sheet.
+    ui::Node toggle(sheet, "DarkModeButton");
+    toggle.Anchor(ui::anchor::TopRight).Pivot(1.0f, 1.0f).Size(150, 150).Pos(-kMargin, -40);
     toggle.Image("sprites/ui/round_button.svg", palette::kWhite).Button([&mainScreen] {
         mainScreen.ToggleDarkMode();
     });
@@ -330,17 +431,18 @@ void BuildThemeToggle(Parts& parts, const ui::Node& sheet) {
 
 ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
     ui::Node sheet(panel, "Sheet");
-    // A button for the themes' sake, which paint buttons white or black: the sheet goes dark
-    // with the cards on it. It also keeps taps between the cards from reaching the screen.
+    // A button, which keeps taps between the cards from reaching the screen; in the colour of
+    // the screens' background in both themes (its role), so the cards on it, white or black,
+    // stand out from it.
     sheet.Anchor(ui::anchor::StretchTop)
         .Pivot(0.5f, 1.0f)
         .Size(0, kSheetHeight)
         .Pos(0, kSheetClosed)
-        .Image("sprites/ui/sheet.svg", palette::kWhite)
+        .Image("sprites/ui/sheet.svg", palette::kCream)
         .Button()
         .NoTransition()
         .NoKeyboardStop();
-    Themed(sheet, ThemeRole::Role::Button);
+    sheet.Add<ThemeRole>().role = ThemeRole::Role::Background;
     sheet.Add<SleepWhileAway>();
     // One soft shadow around the sheet's rounded lower edge, never over the sheet itself.
     // As wide as the sheet, which spans the canvas (wider than 1080 on a tablet).
@@ -350,16 +452,19 @@ ui::Node BuildSheet(Parts& parts, ui::Node& panel) {
         .Pos(0, -(kSheetHeight - 60))
         .Image("sprites/ui/sheet_shadow.svg")
         .RaycastTarget(false);
-    ui::Node title = At(sheet, "MenuTitle", 214, 40, 600, 150);
-    Localized(title, parts.texts, "menuTitle", 64, palette::kText, TextAnchor::MiddleLeft).Bold();
+    // Centred on the column, between the menu button and the theme toggle.
+    ui::Node title = InColumn(sheet, "MenuTitle", 214, 40, 1080 - 2 * 214, 150);
+    Themed(Localized(title, parts.texts, "menuTitle", 64, palette::kText).Bold(),
+           ThemeRole::Role::Text);
     BuildThemeToggle(parts, sheet);
     BuildKinds(parts, sheet);
-    At(sheet, "Separator", kMargin, kSeparatorTop, kInner, 4)
+    InColumn(sheet, "Separator", kMargin, kSeparatorTop, kInner, 4)
         .Image(palette::kLine)
         .Add<ThemeRole>()
         .role = ThemeRole::Role::Separator;
+    BuildPlay(parts, sheet);
     BuildLanguages(parts, sheet);
-    BuildActions(parts, sheet);
+    BuildEntries(parts, sheet);
     return sheet;
 }
 

@@ -68,6 +68,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
 
     ui::Node confirm = Centred(screen, "ConfirmAchievementButton", 600, 150, -290);
     confirm.Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .KeepEnds()
         .Button(confirmed)
         .Tag("PersistentButton");
     ui::Node ok = confirm.Child("Label");
@@ -75,7 +76,7 @@ void BuildNotificationScreen(Parts& parts, ui::Node& canvas) {
     Localized(ok, parts.texts, "achievementOk", 52, palette::kWhite).Bold();
 
     ui::Node share = Centred(screen, "ShareAchievementButton", 600, 130, -464);
-    share.Image("sprites/ui/pill_button.svg", palette::kWhite).Button();
+    share.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds().Button();
     // On the dark grey a black pill has no edge: the overlays' secondary shade.
     Themed(share, ThemeRole::Role::OverlayButton);
     ui::Node shareLabel = share.Child("Label");

@@ -51,7 +51,10 @@ void BuildRateMessage(Parts& parts, ui::Node& canvas) {
 
     // Coral in both themes, like the evolve button: the answer the card hopes for.
     ui::Node now = At(card, "RateNowButton", kPad, 496, kWidth - 2 * kPad, kButton);
-    now.Image("sprites/ui/pill_button.svg", palette::kCoralButton).Button().Tag("PersistentButton");
+    now.Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .KeepEnds()
+        .Button()
+        .Tag("PersistentButton");
     RateControl(parts, now);
     ui::Node nowLabel = now.Child("Label");
     nowLabel.Fill(30, 0, 30, 8);

@@ -438,6 +438,7 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
         .Size(720, 140)
         .Pos(0, kFieldCentre)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .KeepEnds()
         .Outline(palette::kFieldOutline, {2, -2})
         .InputField(parts.texts["waitPlaceholder"], 52, palette::kText, palette::kSoftText)
         .CharacterLimit(9)
@@ -498,6 +499,7 @@ void BuildEvolveButton(Parts& parts, ui::Node& canvas) {
         .Size(600, 180)
         .Pos(0, kEvolveCentre)
         .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .KeepEnds()
         .Tag("PersistentButton");
     ButtonScript& script = button.Add<ButtonScript>();
     button.Button([&script] { script.UpgradeThing(); });
@@ -542,6 +544,7 @@ void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
     ui::Node button = holder.Child("NewThingButton");
     button.Fill()
         .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .KeepEnds()
         .Button([&mainScreen] { mainScreen.TriggerPanel(true); })
         .Tag("PersistentButton");
     ui::Node label = button.Child("Label");

@@ -85,7 +85,7 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
     screen.Add<engine::Animation>().AddClip(Slide("HelpScreen", "", kClosed, {0, 0}));
     screen.Add<BesideCanvas>();
 
-    ui::Node title = At(screen, prefix + "Title", kMargin, 60, kWidth, 110);
+    ui::Node title = InColumn(screen, prefix + "Title", kMargin, 60, kWidth, 110);
     Themed(Localized(title, parts.texts, titleKey, 64, palette::kText).Bold(),
            ThemeRole::Role::Text);
 
@@ -94,18 +94,18 @@ ui::Node Screen(Parts& parts, ui::Node& canvas, const std::string& name, const s
         .Size(600, 140)
         .Pos(0, 130)
         .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .KeepEnds()
         .Button(std::move(close));
     Themed(button, ThemeRole::Role::Button);
     ui::Node label = button.Child("Label");
     label.Fill(20, 0, 20, 10);
     Localized(label, parts.texts, "close", 44, palette::kText).Bold();
 
-    At(screen, prefix + "Divider", kMargin, kScrollTop - 24, kWidth, 4).Image(palette::kLine);
+    InColumn(screen, prefix + "Divider", kMargin, kScrollTop - 24, kWidth, 4).Image(palette::kLine);
 
-    ui::Node scroll(screen, prefix + "Scroll");
-    scroll.Fill(kMargin, kScrollTop, kMargin, kScrollBottom)
-        .Image(palette::kCream)
-        .ScrollRect(false, true);
+    ui::Node scroll =
+        ColumnFill(screen, prefix + "Scroll", kMargin, kWidth, kScrollTop, kScrollBottom);
+    scroll.Image(palette::kCream).ScrollRect(false, true);
     return Themed(scroll, ThemeRole::Role::Background);
 }
 
@@ -213,9 +213,12 @@ void SoftEdges(ui::Node& scroll, const std::string& prefix) {
     auto* view = &scroll.Get<engine::ScrollRect>();
     auto* ground = &scroll.Get<engine::Image>();
     for (bool top : {true, false}) {
-        ui::Node fade = At(screen, prefix + (top ? "FadeTop" : "FadeBottom"), kMargin,
-                           top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
-        if (!top) fade.Anchor(ui::anchor::BottomLeft).Pivot(0.0f, 0.0f).Pos(kMargin, kScrollBottom);
+        ui::Node fade = InColumn(screen, prefix + (top ? "FadeTop" : "FadeBottom"), kMargin,
+                                 top ? kScrollTop : 1920.0f - kScrollBottom - kFade, kWidth, kFade);
+        if (!top)
+            fade.Anchor(ui::anchor::Bottom)
+                .Pivot(0.0f, 0.0f)
+                .Pos(kMargin - kColumnWidth / 2, kScrollBottom);
         fade.Image(top ? "sprites/ui/edge_fade_top.svg" : "sprites/ui/edge_fade_bottom.svg",
                    palette::kCream)
             .RaycastTarget(false);
@@ -321,9 +324,9 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     ui::Node title(*screen.object().FindChild("AchievementsTitle"));
     title.Size(kWidth - kCounterWidth - 24, 110);
     title.Get<engine::Text>().alignment = TextAnchor::MiddleLeft;
-    ui::Node counter =
-        At(screen, "AchievementsCounter", 1080 - kMargin - kCounterWidth, 75, kCounterWidth, 80);
-    counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft);
+    ui::Node counter = InColumn(screen, "AchievementsCounter", 1080 - kMargin - kCounterWidth, 75,
+                                kCounterWidth, 80);
+    counter.Image("sprites/ui/pill_button.svg", palette::kButterSoft).KeepEnds();
     ui::Node count = counter.Child("Count");
     count.Fill(12, 0, 12, 6).Text("0 / 50", 40, palette::kText).Bold();
     Themed(count, ThemeRole::Role::Text);

@@ -36,6 +36,26 @@ ui::Node At(const ui::Node& parent, std::string name, float x, float y, float wi
     return node;
 }
 
+ui::Node InColumn(const ui::Node& parent, std::string name, float x, float y, float width,
+                  float height) {
+    ui::Node node(parent.object(), std::move(name));
+    node.Anchor(ui::anchor::Top)
+        .Pivot(0.0f, 1.0f)
+        .Size(width, height)
+        .Pos(x - kColumnWidth / 2, -y);
+    return node;
+}
+
+ui::Node ColumnFill(const ui::Node& parent, std::string name, float x, float width, float top,
+                    float bottom) {
+    ui::Node node(parent.object(), std::move(name));
+    node.Anchor({0.5f, 0.0f}, {0.5f, 1.0f})
+        .Pivot(0.0f, 1.0f)
+        .Size(width, -(top + bottom))
+        .Pos(x - kColumnWidth / 2, -top);
+    return node;
+}
+
 ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, int fontSize,
                     engine::Color color, engine::TextAnchor alignment) {
     node.Text(texts[key], fontSize, color, alignment);
@@ -57,7 +77,7 @@ ui::Node& ReaderName(ui::Node& node, const Texts& texts, const std::string& key)
 ui::Node Pill(const ui::Node& parent, std::string name, float x, float y, float width, float height,
               std::function<void()> onClick) {
     ui::Node pill = At(parent, std::move(name), x, y, width, height);
-    pill.Image("sprites/ui/pill_button.svg", palette::kWhite).Button(std::move(onClick));
+    pill.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds().Button(std::move(onClick));
     return Themed(pill, ThemeRole::Role::Button);
 }
 

@@ -48,6 +48,16 @@ struct Parts {
 // A node placed by its top-left corner, in units from its parent's top left (y down).
 ui::Node At(const ui::Node& parent, std::string name, float x, float y, float width, float height);
 
+// The same, in units from the top left of a column 1080 wide centred on the parent: on a
+// tablet or a wide window (where the canvas keeps its height and grows in width) a screen's
+// parts stay together in the middle instead of clinging to the left edge.
+inline constexpr float kColumnWidth = 1080.0f;
+ui::Node InColumn(const ui::Node& parent, std::string name, float x, float y, float width,
+                  float height);
+// Fills the height of the column, inset by top and bottom, between x and x + width.
+ui::Node ColumnFill(const ui::Node& parent, std::string name, float x, float width, float top,
+                    float bottom);
+
 // Makes a node a fixed label: the English text of key, marked for the language tables.
 ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, int fontSize,
                     engine::Color color,

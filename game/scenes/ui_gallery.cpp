@@ -40,6 +40,7 @@ void PillButton(ui::Node& canvas, const std::string& name, const std::string& la
                 float y, bool interactable) {
     At(canvas, name, x, y, 300, 90)
         .Image("sprites/ui/pill_button.svg", kCoral)
+        .KeepEnds()
         .Button()
         .Interactable(interactable)
         .Child("Label")
@@ -51,6 +52,7 @@ void PillButton(ui::Node& canvas, const std::string& name, const std::string& la
 void Field(ui::Node& canvas, const std::string& name, float x, float y, const std::string& text) {
     auto field = At(canvas, name, x, y, kColumn, 110)
                      .Image("sprites/ui/pill_button.svg")
+                     .KeepEnds()
                      .Outline(palette::kGalleryOutline, {2, -2})
                      .InputField("Days to wait", 40, kText, palette::kPlaceholder);
     field.Get<engine::InputField>().SetText(text);
@@ -143,6 +145,7 @@ void BuildUiGallery(engine::Scene& scene) {
         .Outline(kText, {3, -3});
     At(canvas, "OutlinedImage", kRight, 1745, 300, 90)
         .Image("sprites/ui/pill_button.svg", kButter)
+        .KeepEnds()
         .Outline(kText, {3, -3});
 }
 

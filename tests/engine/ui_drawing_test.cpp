@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,12 +30,22 @@ public:
         Color color;
     };
     std::vector<Call> calls;
+    std::vector<Rect> sources;  // of the parts, in order
+    Vec2 partSize;              // the picture the last parts were cut from
 
     Vec2 OutputSize() const override { return {1080, 1920}; }
     void Clear(const Color& c) override { calls.push_back({"clear", {}, 0, {}, c}); }
     void DrawSprite(const engine::Sprite& s, const Rect& d, float deg, Vec2 p,
                     const Color& c) override {
         calls.push_back({"sprite " + s->path, d, deg, p, c});
+    }
+    void DrawSpriteParts(const engine::Sprite& s, Vec2 size, const engine::SpritePart* parts,
+                         int count, const Color& c, bool) override {
+        for (int i = 0; i < count; ++i) {
+            calls.push_back({"part " + s->path, parts[i].dest, 0, {}, c});
+            sources.push_back(parts[i].source);
+        }
+        partSize = size;
     }
     void FillRect(const Rect& d, const Color& c) override {
         calls.push_back({"fill", d, 0, {}, c});
@@ -94,6 +107,79 @@ TEST_F(CanvasDrawTest, SpritesGoToTheRendererRotatedTintedAndOutlined) {
     }
     EXPECT_EQ(offsets, (std::vector<Vec2>{{4, 4}, {4, -4}, {-4, 4}, {-4, -4}}));
     EXPECT_EQ(recorder.calls[5].color, Color::White());
+}
+
+// A capsule three times as wide as it is tall, for the pills below.
+void WritePill(const std::filesystem::path& assets) {
+    std::ofstream(assets / "pill.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='100' viewBox='0 0 300 100'>"
+           "<rect width='300' height='100' rx='50' fill='#ffffff'/></svg>";
+}
+
+// A pill keeping its ends is cut into its two ends, each half its height wide and at the
+// picture's own proportions, and the middle between them; the parts meet on whole pixels and
+// span the pill. Turned, or too narrow for two ends, it is drawn whole.
+TEST_F(CanvasDrawTest, APillKeepingItsEndsIsDrawnAsEndsAndAMiddleOnWholePixels) {
+    WritePill(assets);
+    Build([](ui::Node& canvas) {
+        Box(canvas, "Wide", 100.4f, 100, 1000, 150).Image("pill.svg").KeepEnds();
+        Box(canvas, "Turned", 100, 400, 1000, 150).Image("pill.svg").KeepEnds().Rotate(10);
+        Box(canvas, "Narrow", 100, 700, 140, 150).Image("pill.svg").KeepEnds();
+    });
+    Recorder recorder;
+    app.Service<engine::RenderPasses>().Draw(recorder);
+    std::erase_if(recorder.calls,
+                  [](const Recorder::Call& c) { return c.what == "push" || c.what == "pop"; });
+    ASSERT_EQ(recorder.calls.size(), 5u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(recorder.calls[i].what, "part pill.svg");
+    EXPECT_EQ(recorder.partSize, (Vec2{450, 150}));  // the picture unstretched at that height
+    const Rect& left = recorder.calls[0].dest;
+    const Rect& middle = recorder.calls[1].dest;
+    const Rect& right = recorder.calls[2].dest;
+    EXPECT_EQ(left.x, 100.0f);
+    EXPECT_EQ(left.x + left.w, middle.x);
+    EXPECT_EQ(middle.x + middle.w, right.x);
+    EXPECT_EQ(right.x + right.w, 1100.0f);
+    for (const Rect* part : {&left, &middle, &right}) {
+        EXPECT_EQ(part->x, std::round(part->x));
+        EXPECT_EQ(part->w, std::round(part->w));
+        EXPECT_EQ(part->h, 150.0f);
+    }
+    EXPECT_NEAR(left.w, 75.0f, 0.5f);
+    EXPECT_NEAR(right.w, 75.0f, 0.5f);
+    // The ends come from the picture's ends unscaled, the middle from what lies between.
+    ASSERT_EQ(recorder.sources.size(), 3u);
+    EXPECT_EQ(recorder.sources[0], (Rect{0, 0, left.w, 150}));
+    EXPECT_EQ(recorder.sources[1], (Rect{left.w, 0, 450 - left.w - right.w, 150}));
+    EXPECT_EQ(recorder.sources[2], (Rect{450 - right.w, 0, right.w, 150}));
+    EXPECT_EQ(recorder.calls[3].what, "sprite pill.svg");
+    EXPECT_EQ(recorder.calls[4].what, "sprite pill.svg");
+    EXPECT_EQ(recorder.calls[4].dest, (Rect{100, 700, 140, 150}));
+}
+
+// On the screen, at a scale that puts the pill between pixels: its end is round where a
+// stretched picture's would be pointed, and no column between the parts stays empty.
+TEST_F(CanvasDrawTest, APillKeepingItsEndsHasRoundEndsAndNoSeam) {
+    WritePill(assets);
+    SetOutput(540, 960);
+    engine::HeadlessDisplay display(app, 540, 960);
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keeping its ends" : "stretched");
+        Build([keep](ui::Node& canvas) {
+            Box(canvas, "Pill", 101, 100, 1000, 100)
+                .Image("pill.svg", Color::Black())
+                .KeepEnds(keep);
+        });
+        display.Draw();
+        const Pixels pixels{display.surface()};
+        const auto black = pixels.Rgb(0, 0, 0);
+        // Half scale: the pill covers pixels 50.5 to 550.5 across, 50 to 100 down; its left
+        // end is a circle of radius 25 about (75.5, 75).
+        EXPECT_EQ(pixels.At(70, 54) == black, keep);
+        if (keep) {
+            EXPECT_FALSE(pixels.AnyBut(black, 53, 75, 539, 76));
+        }
+    }
 }
 
 TEST_F(CanvasDrawTest, AGraphicTakingAnothersColourDrawsInItWhateverPaintsItLater) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/testing/headless_start.h"
@@ -205,3 +207,91 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, MenuLayout,
                          ScreenTestName);
 
 }  // namespace
+
+namespace {
+
+// On a tablet and in a wide window the canvas keeps its height and grows in width: the menu's
+// sheet and the full screens keep their parts together on one column of the phone's width in
+// the middle, the settings' rows as wide as the rest, each title centred over them.
+class WideLayout : public ScreenFixture {};
+
+bool Within(const engine::GameObject* object, const engine::GameObject* root) {
+    for (; object; object = object->parent())
+        if (object == root) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_P(WideLayout, ScreensKeepTheirPartsOnOneCentredColumn) {
+    auto store = [this]() -> engine::Store& { return app().store(); };
+    store().SetInt("rateMessageDismissed", 1);
+    for (int i = 0; i < 50; ++i) store().SetInt("Achievement" + std::to_string(i), 1);
+    RestartToMainScreen();
+    const float width = app().Find("Canvas")->GetComponent<engine::RectTransform>()->GetSize().x;
+    const float centre = width / 2;
+    // What spans the whole canvas or sits in its corners, as on a phone.
+    const std::vector<std::string> wide = {"Sheet", "Shadow", "DarkModeButton", "DarkModeDisc",
+                                           "DarkToggleButton"};
+    struct Screen {
+        const char* root;
+        std::vector<const char*> header;  // the title, and what shares its line
+        std::function<void(bool)> open;
+    };
+    quillory::UIController& ui = uic();
+    const Screen screens[] = {
+        {"Sheet", {"MenuTitle"}, [&ui](bool on) { ui.TriggerPanel(on); }},
+        {"HelpScreen", {"HelpTitle"}, [&ui](bool on) { ui.HelpScreenActive(on); }},
+        {"AchievementsScreen",
+         {"AchievementsTitle", "AchievementsCounter"},
+         [&ui](bool on) { ui.AchievementsScreenActive(on); }},
+        {"SettingsScreen", {"SettingsTitle"}, [&ui](bool on) { ui.SettingsScreenActive(on); }},
+        {"ShelfScreen", {"ShelfTitle"}, [&ui](bool on) { ui.ShelfScreenActive(on); }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.root);
+        screen.open(true);
+        Wait(0.8f);
+        const engine::GameObject* root = app().Find(screen.root);
+        ASSERT_TRUE(root);
+        float least = 1e9f, most = -1e9f;
+        int parts = 0;
+        for (const auto& [object, r] : Placements(app())) {
+            if (!Within(object, root) || object == root) continue;
+            if (std::find(wide.begin(), wide.end(), object->name()) != wide.end()) continue;
+            ++parts;
+            least = std::min(least, r.x);
+            most = std::max(most, r.x + r.w);
+            EXPECT_GE(r.x, centre - 540 - 0.5f) << object->name();
+            EXPECT_LE(r.x + r.w, centre + 540 + 0.5f) << object->name();
+        }
+        EXPECT_GT(parts, 3);
+        // The parts balance on the middle, and so does the title's line.
+        EXPECT_NEAR((least + most) / 2, centre, 1.0f);
+        const auto placed = Placements(app());
+        float headerLeft = 1e9f, headerRight = -1e9f;
+        for (const char* name : screen.header) {
+            const auto at = placed.find(app().Find(name));
+            ASSERT_NE(at, placed.end()) << name;
+            headerLeft = std::min(headerLeft, at->second.x);
+            headerRight = std::max(headerRight, at->second.x + at->second.w);
+        }
+        EXPECT_NEAR((headerLeft + headerRight) / 2, centre, 1.0f);
+        screen.open(false);
+        Wait(0.8f);
+    }
+    ui.SettingsScreenActive(true);
+    Wait(0.8f);
+    const auto rows = Placements(app());
+    for (const char* row : {"SoundButton", "ReminderTime", "BackupImportButton"}) {
+        const auto at = rows.find(app().Find(row));
+        ASSERT_NE(at, rows.end()) << row;
+        EXPECT_FLOAT_EQ(at->second.w, 1000.0f) << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletsAndWindows, WideLayout,
+                         ::testing::Values(Setting{1536, 2048, "English"},
+                                           Setting{1920, 1080, "German"},
+                                           Setting{1080, 1920, "French"}),
+                         ScreenTestName);

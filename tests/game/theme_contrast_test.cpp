@@ -18,6 +18,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/shelf.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/testing/headless_start.h"
@@ -229,6 +230,17 @@ protected:
         scroll->SetNormalizedPosition({0.0f, 1.0f});
         uic().AchievementsScreenActive(false);
         Wait(0.8f);
+        // The switches and the reminder's steps; the shelf with a Thing on it.
+        uic().SettingsScreenActive(true);
+        Wait(0.8f);
+        Check(theme + "-settings", {"SettingsScreen"});
+        uic().SettingsScreenActive(false);
+        Wait(0.8f);
+        uic().ShelfScreenActive(true);
+        Wait(0.8f);
+        Check(theme + "-shelf", {"ShelfScreen"});
+        uic().ShelfScreenActive(false);
+        Wait(0.8f);
         uic().TriggerPanel(false);
         Wait(0.8f);
         // The statistics card, shown as its long press shows it.
@@ -249,6 +261,7 @@ TEST_P(ThemeContrast, EveryScreenInBothThemesAndAfterASwitch) {
     SaveRun(9, 2, 1, 2.0f);
     store().SetInt("Achievement2", 1);
     store().SetInt("timesButterflyCompleted", 1);
+    quillory::AddToShelf(app(), {"butterfly", 9, "2027-02-20", false, ""});
     Restart();
     // The quote screen, then its rating request; the first achievement's screen after it.
     Wait(1.6f);  // the quotation, and the invitation to tap that follows it

@@ -41,6 +41,6 @@ expect event "background"
 # A tap on the veil beside the menu closes it.
 tap MenuButton
 wait 0.6
-tap-at 540 1750
+tap-at 540 1870
 wait 0.6
 expect active EscapeButton = false

@@ -11,7 +11,7 @@ expect active QuoteScreen = false
 tap MenuButton
 wait 0.5
 expect active EscapeButton = true
-tap-at 540 1800
+tap-at 540 1870
 wait 0.5
 expect active EscapeButton = false
 tap MenuButton
