@@ -142,6 +142,8 @@ void BuildButterflyMinigame(engine::Scene& scene) {
     game.goodFlower = FlowerTemplate(app, "good_flower.svg", "Good Flower", 0.55f);
     game.counterText = &counter.object();
     game.waitTime = kSpawnEvery;
+    minigame::BuildEnding(shell, {{"BadFlower", "endBadFlower"}, {"Ground", "endGround"}, {"Missed", "endMissed"}},
+                          engine::ui::anchor::Top, -1060.0f);
     minigame::RaiseExitButton(shell);
 }
 

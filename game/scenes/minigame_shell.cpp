@@ -7,7 +7,13 @@
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/core/palette.h"
+#include "game/core/saved_keys.h"
+#include "game/language/translation.h"
+#include "game/minigames/ending.h"
 #include "game/scenes/focus_ring.h"
+#include "game/scenes/standard_parts.h"
+#include "game/scenes/standard_text_fit.h"
+#include "game/scenes/standard_widgets.h"
 
 namespace quillory::minigame {
 
@@ -18,6 +24,22 @@ namespace {
 constexpr float kCorner = 40.0f;        // the button's distance from the screen's edges
 constexpr float kButton = 150.0f;       // as the main screen's menu button
 constexpr float kBadgeHeight = 150.0f;  // as tall as the exit button, level with it
+
+// The ending's caption pill and the bar under it.
+constexpr float kCaptionWidth = 820.0f;
+constexpr float kCaptionHeight = 190.0f;
+constexpr float kBarWidth = 320.0f;
+constexpr float kBarHeight = 16.0f;
+constexpr float kBarGap = 34.0f;  // from the bar's bottom to the pill's
+constexpr engine::Color kTrack{0.227f, 0.204f, 0.251f, 0.14f};
+
+// Writes the player's language into the scene's fixed labels once everything is built.
+class SceneTexts : public engine::Component {
+public:
+    void Start() override {
+        Translation::Translate(app(), app().store().GetString(keys::kLanguage));
+    }
+};
 
 }  // namespace
 
@@ -42,6 +64,7 @@ Shell BuildShell(engine::Scene& scene, float orthographicSize) {
         .RaycastTarget(false);
     // Every minigame plays by keys too: the ring is drawn over all of it when it shows.
     BuildKeyboardFocus(canvas);
+    canvas.Add<SceneTexts>();
     return Shell{camera, canvas, exit};
 }
 
@@ -99,6 +122,47 @@ void AddScoreEnding(ui::Node& badge, const std::string& endState, float endY) {
         endState, Clip(endState, 0.6f)
                       .Position("", Curve<Vec2>{{0.0f, top}, {0.45f, {0, endY}, Ease::Out}})
                       .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.6f, {1.8f, 1.8f}, Ease::BackOut}}));
+}
+
+MinigameEnding& BuildEnding(Shell& shell, const std::vector<Caption>& captions,
+                            ui::Anchors anchors, float y) {
+    engine::App& app = shell.canvas.object().app();
+    const standard::Texts texts(app.Service<engine::Assets>());
+    // White in both themes like the score, so the plum words and the bar read on any ground.
+    ui::Node panel(shell.canvas, "Ending");
+    panel.Anchor(anchors)
+        .Size(kCaptionWidth, kCaptionHeight)
+        .Pos(0, y)
+        .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .RaycastTarget(false);
+    for (const Caption& caption : captions) {
+        ui::Node words = standard::At(panel, caption.outcome, 60, 14, kCaptionWidth - 120,
+                                      kCaptionHeight - 14 - kBarGap - kBarHeight);
+        standard::Localized(words, texts, caption.key, 58, palette::kText).Bold();
+        words.Add<standard::ShrinkToFit>().minSize = 34;
+        words.Get<engine::Text>().raycastTarget = false;
+        words.Active(false);
+    }
+    // The way back: a thin track that fills from the left until the main screen returns.
+    ui::Node bar = standard::At(panel, "Bar", (kCaptionWidth - kBarWidth) / 2,
+                                kCaptionHeight - kBarGap - kBarHeight + 6, kBarWidth, kBarHeight);
+    bar.Image("sprites/ui/pill_button.svg", kTrack).RaycastTarget(false);
+    ui::Node fill = bar.Child("Fill");
+    fill.Anchor(ui::anchor::Left)
+        .Pivot(0.0f, 0.5f)
+        .Size(0, kBarHeight)
+        .Pos(0, 0)
+        .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .RaycastTarget(false);
+    panel.Active(false);
+
+    auto& ending = shell.canvas.Add<MinigameEnding>();
+    ending.panel = &panel.object();
+    ending.barFill = &fill.rect();
+    ending.barWidth = kBarWidth;
+    ending.burst = standard::SparkleBurst(app);
+    ending.calm = app.store().GetInt(keys::kReducedMotion) == 1;
+    return ending;
 }
 
 }  // namespace quillory::minigame

@@ -33,12 +33,12 @@ void Butterfly::OnTriggerEnter2D(engine::Collider2D& other) {
         app().Destroy(&flower);
         gameController->IncreaseScore();
     } else if (flower.CompareTag("Bad Flower")) {
-        gameController->GameOver();
+        gameController->GameOver("BadFlower");
         app().Destroy(&flower);
         app().Destroy(&gameObject());
     }
     if (flower.name() == "Border Down") {
-        gameController->GameOver();
+        gameController->GameOver("Ground");
         app().Destroy(&gameObject());
     }
 }

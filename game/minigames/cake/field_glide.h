@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -22,8 +24,15 @@ public:
     float seconds = 0.6f;
 
     void BringIntoView(engine::GameObject& item);
+    // For an item about to grow `scale` times about its pivot: glides the field so that the
+    // grown item fits in the view where it can, and moves the item's pivot so that it grows
+    // away from the view's edges, never past them.
+    void KeepInView(engine::GameObject& item, float scale);
 
 private:
+    // Starts the glide that brings the item, grown `scale` times about its middle, into view;
+    // the scroll offset the view will rest at, or none for an item not in the field.
+    std::optional<float> Into(engine::GameObject& item, float scale);
     engine::Routine Glide(float from, float to);
 };
 
