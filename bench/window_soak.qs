@@ -104,6 +104,8 @@ set pref currentThing = "butterfly"
 tap MenuButton
 wait 0.4
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -111,6 +113,8 @@ set pref currentThing = "kimon"
 tap MenuButton
 wait 0.4
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -118,6 +122,8 @@ set pref currentThing = "flower"
 tap MenuButton
 wait 0.4
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -125,6 +131,8 @@ set pref currentThing = "egg"
 tap MenuButton
 wait 0.4
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -132,6 +140,8 @@ set pref currentThing = "cake"
 tap MenuButton
 wait 0.4
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -139,6 +149,8 @@ set pref currentThing = "heart"
 tap MenuButton
 wait 0.4
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5

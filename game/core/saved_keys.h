@@ -43,6 +43,9 @@ inline constexpr const char* kSoundOff = "soundOff";                // I 1 = no 
 inline constexpr const char* kReminderOff = "reminderOff";          // I 1 = no daily reminder
 inline constexpr const char* kReminderTime = "reminderTime";        // T "HH:MM", "" = 13:00
 inline constexpr const char* kReducedMotion = "reducedMotion";      // I 1 = calmer motion
+// I one bit per kind (kThingKinds' order): the card that tells its minigame's goal was seen.
+// Absent: none seen yet, so each kind's card shows once.
+inline constexpr const char* kMinigameIntrosSeen = "minigameIntrosSeen";
 
 // The keys the game reads as floats (every other number is an int).
 inline constexpr const char* kFloatKeys[] = {kN};

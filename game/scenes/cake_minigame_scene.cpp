@@ -34,6 +34,8 @@ constexpr Vec2 kItem{230, 230};  // larger than a cell: neighbours overlap
 constexpr float kFieldTop = 250.0f;
 constexpr float kWinScale = 1.9f;  // the most the found cake grows
 constexpr float kRing = 330.0f;    // the ring round the cake when time ran out
+constexpr float kEndingY = 200.0f;      // the ending's words, above the bottom edge
+constexpr float kEndingClear = 320.0f;  // what they cover of the field
 constexpr const char* kDecoys[] = {"cupcake",    "donut",  "macaron", "icecream",
                                    "strawberry", "cookie", "candy"};
 
@@ -75,6 +77,8 @@ void BuildCakeMinigame(engine::Scene& scene) {
     auto& glide = field.Add<FieldGlide>();
     glide.content = &content.rect();
     glide.viewport = field.Get<engine::ScrollRect>().viewport.TryGet();
+    glide.layout = &layout;
+    glide.bottomClear = kEndingClear;
 
     auto& game = scene.CreateRoot("CakeMinigame").AddComponent<CakeMinigame>();
     for (const char* decoy : kDecoys)
@@ -122,7 +126,7 @@ void BuildCakeMinigame(engine::Scene& scene) {
                                   glide.BringIntoView(*cake);
                           }));
     minigame::BuildEnding(shell, {{"Found", "endFoundIt"}, {"TimeUp", "endTimeUp"}},
-                          ui::anchor::Bottom, 200.0f);
+                          ui::anchor::Bottom, kEndingY);
     minigame::RaiseExitButton(shell);
 }
 

@@ -397,6 +397,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildShareSheet(parts, canvas);
+    standard::BuildMinigameIntro(parts, canvas);
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);
     BuildKeyboardFocus(canvas);

@@ -10,6 +10,8 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 frames 3
 expect scene "Heart Minigame"
 # This seed deals the pairs 1-12, 2-11, 3-14, 4-5, 6-9, 7-16, 8-10, 13-15.

@@ -9,6 +9,8 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 frames 3
 expect text Countdown = "60"
 wait 30

@@ -7,22 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/minigames/cake/field_layout.h"
 
 namespace quillory {
-
-namespace {
-
-// The pivot (0 at the low edge, 1 at the high) about which a span from `start` of `length`
-// grows `scale` times and stays within [lo, hi]: the middle where it can, else the nearest.
-float PivotWithin(float start, float length, float scale, float lo, float hi) {
-    const float extra = length * (scale - 1.0f);
-    if (extra <= 0.0f) return 0.5f;
-    const float most = (start - lo) / extra;
-    const float least = (start + length * scale - hi) / extra;
-    return std::clamp(std::clamp(0.5f, std::min(least, most), most), 0.0f, 1.0f);
-}
-
-}  // namespace
 
 void FieldGlide::BringIntoView(engine::GameObject& item) {
     Into(item, 1.0f);
@@ -31,22 +18,40 @@ void FieldGlide::BringIntoView(engine::GameObject& item) {
 void FieldGlide::KeepInView(engine::GameObject& item, float scale) {
     const std::optional<float> target = Into(item, scale);
     auto* rect = item.GetComponent<engine::RectTransform>();
-    if (!target || !rect) return;
-    // Where the item will stand in the view once the glide is over, and the pivot that keeps
-    // it inside as it grows. The rectangle stays where it is: only the point it grows about
-    // moves.
+    FieldLayout* field = layout.TryGet();
+    if (!target || !rect || !field) return;
+    // Where the item's middle will stand in the view once the glide is over, and how far it
+    // must move in so that, grown, it keeps clear of the view's edges.
     const engine::Vec2 size = rect->GetSize();
-    const engine::Vec2 pivot = rect->pivot;
     const engine::Vec2 at = rect->anchoredPosition();
-    const float left = at.x - pivot.x * size.x;
-    const float top = -at.y - (1.0f - pivot.y) * size.y;  // depth below the content's top
-    const engine::Vec2 viewSize = viewport->GetSize();
+    const float x = at.x + (0.5f - rect->pivot.x) * size.x;
+    const float y = -at.y - (1.0f - rect->pivot.y) * size.y + size.y * 0.5f - *target;
+    const engine::Vec2 view = viewport->GetSize();
     constexpr float kMargin = 12.0f;
-    const float x = PivotWithin(left, size.x, scale, kMargin, viewSize.x - kMargin);
-    const float down =
-        PivotWithin(top - *target, size.y, scale, kMargin, viewSize.y - kMargin);
-    rect->pivot = {x, 1.0f - down};
-    rect->SetAnchoredPosition({left + x * size.x, -(top + down * size.y)});
+    auto inward = [&](float middle, float half, float extent, float low, float high) {
+        if (half * 2.0f + low + high >= extent) return (extent + low - high) * 0.5f - middle;
+        return std::clamp(middle, half + low, extent - half - high) - middle;
+    };
+    const engine::Vec2 by{inward(x, size.x * scale * 0.5f, view.x, kMargin, kMargin),
+                          inward(y, size.y * scale * 0.5f, view.y, kMargin, bottomClear)};
+    if (by.x == 0.0f && by.y == 0.0f) return;
+    StartRoutine(Nudge(engine::Ref<engine::GameObject>(&item), by));
+}
+
+engine::Routine FieldGlide::Nudge(engine::Ref<engine::GameObject> item, engine::Vec2 by) {
+    // From where it stands in this frame, the one it started in.
+    float elapsed = 0.0f;
+    while (true) {
+        const float u = std::min(1.0f, seconds > 0.0f ? elapsed / seconds : 1.0f);
+        const float eased = 1.0f - (1.0f - u) * (1.0f - u);
+        FieldLayout* field = layout.TryGet();
+        engine::GameObject* moved = item.TryGet();
+        if (!field || !moved) break;
+        field->Offset(*moved, {by.x * eased, by.y * eased});
+        if (u >= 1.0f) break;
+        co_await engine::NextFrame{};
+        elapsed += app().time().deltaTime;
+    }
 }
 
 std::optional<float> FieldGlide::Into(engine::GameObject& item, float scale) {
@@ -68,21 +73,22 @@ std::optional<float> FieldGlide::Into(engine::GameObject& item, float scale) {
     if (depth - half >= offset && depth + half <= offset + viewSize.y) return offset;
     const float target =
         std::clamp(depth - viewSize.y * 0.5f, 0.0f, std::max(0.0f, fieldSize.y - viewSize.y));
-    StopAllRoutines();
-    StartRoutine(Glide(offset, target));
+    StopRoutine(glide_);
+    glide_ = StartRoutine(Glide(offset, target));
     return target;
 }
 
 engine::Routine FieldGlide::Glide(float from, float to) {
+    // The first step is the frame it starts in: nothing has moved yet.
     float elapsed = 0.0f;
     while (true) {
-        elapsed += app().time().deltaTime;
         const float u = std::min(1.0f, seconds > 0.0f ? elapsed / seconds : 1.0f);
         const float eased = 1.0f - (1.0f - u) * (1.0f - u);
         engine::RectTransform& field = *content;
         field.SetAnchoredPosition({field.anchoredPosition().x, from + (to - from) * eased});
         if (u >= 1.0f) break;
         co_await engine::NextFrame{};
+        elapsed += app().time().deltaTime;
     }
 }
 
