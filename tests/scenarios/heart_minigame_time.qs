@@ -24,6 +24,8 @@ expect text Countdown = "0"
 expect scene "Heart Minigame"
 wait 1.0
 expect active Card1/0 = false
+# The ending says the time is up.
+expect active TimeUp = true
 expect scene "Heart Minigame"
 wait 1.8
 expect scene "Heart Minigame"

@@ -7,6 +7,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
+#include "game/minigames/buzz.h"
 #include "game/minigames/ending.h"
 #include "game/minigames/heart/card.h"
 
@@ -57,6 +58,7 @@ void HeartMinigame::CardFlipped() {
         return;
     }
     for (const auto& card : turned) card->Found();
+    Buzz(app());
     std::erase_if(cardsToMatch, [&](const engine::Ref<Card>& card) {
         return card == turned[0] || card == turned[1];
     });
