@@ -24,9 +24,25 @@ void MinigameEnding::Show(const std::string& outcome, bool won, float seconds) {
         SetUpdating(true);
     }
     // A burst for the first win only, however often the words change.
-    if (won && !won_ && burst && !calm) app().Instantiate(burst, holder, "Burst");
+    if (won && !won_ && burst && !calm) Throw(*holder);
     won_ = won_ || won;
     Place();
+}
+
+void MinigameEnding::Throw(engine::GameObject& words) {
+    // From the top edge of the words' pill, over it: the sparkles fly up and clear of the
+    // words before they fall.
+    engine::GameObject* parent = words.parent();
+    engine::GameObject& thrown = app().Instantiate(burst, parent, "Burst");
+    thrown.SetSiblingIndex(words.GetSiblingIndex() + 1);
+    auto* at = thrown.GetComponent<engine::RectTransform>();
+    const auto* from = words.GetComponent<engine::RectTransform>();
+    if (!at || !from) return;
+    at->anchorMin = from->anchorMin;
+    at->anchorMax = from->anchorMax;
+    const engine::Vec2 middle = from->anchoredPosition();
+    const float top = (1.0f - from->pivot.y) * from->sizeDelta.y;
+    at->SetAnchoredPosition({middle.x, middle.y + top});
 }
 
 float MinigameEnding::progress() const {

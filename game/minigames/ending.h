@@ -40,6 +40,7 @@ public:
 
 private:
     void Place();
+    void Throw(engine::GameObject& words);
 
     bool shown_ = false;
     bool won_ = false;

@@ -1,6 +1,7 @@
 #include "game/scenes/minigame_shell.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_burst.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/text.h"
@@ -160,7 +161,16 @@ MinigameEnding& BuildEnding(Shell& shell, const std::vector<Caption>& captions,
     ending.panel = &panel.object();
     ending.barFill = &fill.rect();
     ending.barWidth = kBarWidth;
-    ending.burst = standard::SparkleBurst(app);
+    // The main screen's sparkles, thrown upwards in a fan.
+    ending.burst = [sparkles = standard::SparkleBurst(app)](engine::GameObject& object) {
+        sparkles(object);
+        for (auto* burst : object.GetComponentsInChildren<engine::ParticleBurst>(true)) {
+            burst->direction = 90.0f;
+            burst->spread = 150.0f;
+            burst->speed = {420.0f, 820.0f};
+            burst->gravity = {0.0f, -1300.0f};
+        }
+    };
     ending.calm = app.store().GetInt(keys::kReducedMotion) == 1;
     return ending;
 }
