@@ -10,6 +10,7 @@
 #include "game/minigames/butterfly/butterfly.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
 #include "game/minigames/butterfly/flower.h"
+#include "game/minigames/ending.h"
 #include "game/minigames/heart/card.h"
 #include "game/minigames/heart/heart_minigame.h"
 #include "game/minigames/kimon/kimon_minigame.h"
@@ -389,3 +390,44 @@ TEST_F(MinigameFixture, TheButterflyHopsOnATapAndHoldsItsHeightOnASteadyBeat) {
     EXPECT_EQ(app().activeSceneName(), "Butterfly Minigame");
 }
 
+
+// The kimon's last ball thrown wide: the ending says there was no hit and the bar starts to
+// fill; a ball still in flight that hits turns the words to a win, with one burst of sparkles,
+// while the bar keeps the first ending's pace to the main screen.
+TEST_F(MinigameFixture, AnEndingSaysHowTheRoundWentAndALateHitCanTurnIt) {
+    Enter("Kimon Minigame");
+    auto* game = app().FindObjectOfType<KimonMinigame>();
+    auto* ending = quillory::EndingOf(app());
+    ASSERT_NE(ending, nullptr);
+    EXPECT_FALSE(ending->panel->activeSelf());
+    game->balls = 1;
+    game->Throw({-40.0f, 40.0f});  // far from the kimon
+    ASSERT_TRUE(ending->shown());
+    EXPECT_EQ(ending->outcome(), "NoHits");
+    EXPECT_FALSE(ending->won());
+    auto caption = [&](const char* name) {
+        return ending->panel->FindChild(name)->activeSelf();
+    };
+    EXPECT_TRUE(caption("NoHits"));
+    EXPECT_FALSE(caption("Won"));
+    EXPECT_EQ(ending->panel->parent()->FindChild("Burst"), nullptr);
+
+    Seconds(2.5f);
+    EXPECT_NEAR(ending->progress(), 0.5f, 0.02f);
+    EXPECT_NEAR(ending->barFill->sizeDelta.x, ending->barWidth * ending->progress(), 0.5f);
+    game->IncreaseScore();
+    EXPECT_TRUE(ending->won());
+    EXPECT_TRUE(caption("Won"));
+    EXPECT_FALSE(caption("NoHits"));
+    EXPECT_NE(ending->panel->parent()->FindChild("Burst"), nullptr);
+    game->IncreaseScore();
+    int bursts = 0;
+    for (const auto& child : ending->panel->parent()->children()) bursts += child->name() == "Burst";
+    EXPECT_EQ(bursts, 1);
+    EXPECT_NEAR(ending->progress(), 0.5f, 0.02f);
+    Seconds(2.4f);
+    EXPECT_EQ(app().activeSceneName(), "Kimon Minigame");
+    EXPECT_GT(ending->progress(), 0.97f);
+    Seconds(0.2f);
+    EXPECT_EQ(app().activeSceneName(), "Standard");
+}
