@@ -4,6 +4,7 @@
 # lines after it are one round through every screen, which the soak plays again and again.
 # CTest plays it once headless, so it keeps up with the game.
 set pref rateMessageDismissed = 1
+set pref minigameIntrosSeen = 63
 set pref Achievement0 = 1
 set pref Achievement1 = 1
 set pref Achievement2 = 1
@@ -104,8 +105,6 @@ set pref currentThing = "butterfly"
 tap MenuButton
 wait 0.4
 tap MinigameButton
-# The first play of a kind shows its goal first; its tap starts the game.
-tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -113,8 +112,6 @@ set pref currentThing = "kimon"
 tap MenuButton
 wait 0.4
 tap MinigameButton
-# Its goal first, once.
-tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -122,8 +119,6 @@ set pref currentThing = "flower"
 tap MenuButton
 wait 0.4
 tap MinigameButton
-# Its goal first, once.
-tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -131,8 +126,6 @@ set pref currentThing = "egg"
 tap MenuButton
 wait 0.4
 tap MinigameButton
-# Its goal first, once.
-tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -140,8 +133,6 @@ set pref currentThing = "cake"
 tap MenuButton
 wait 0.4
 tap MinigameButton
-# Its goal first, once.
-tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
@@ -149,8 +140,6 @@ set pref currentThing = "heart"
 tap MenuButton
 wait 0.4
 tap MinigameButton
-# Its goal first, once.
-tap MinigameIntroPlay
 wait 1.2
 key escape
 wait 0.5
