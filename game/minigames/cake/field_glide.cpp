@@ -70,9 +70,11 @@ std::optional<float> FieldGlide::Into(engine::GameObject& item, float scale) {
     const float top = -rect->anchoredPosition().y - (1.0f - rect->pivot.y) * height;
     const float depth = top + height * 0.5f;  // the item's centre
     const float half = height * 0.5f * std::max(scale, 1.0f);
-    if (depth - half >= offset && depth + half <= offset + viewSize.y) return offset;
+    // What the view shows clear of the words at its foot.
+    const float seen = std::max(viewSize.y * 0.5f, viewSize.y - bottomClear);
+    if (depth - half >= offset && depth + half <= offset + seen) return offset;
     const float target =
-        std::clamp(depth - viewSize.y * 0.5f, 0.0f, std::max(0.0f, fieldSize.y - viewSize.y));
+        std::clamp(depth - seen * 0.5f, 0.0f, std::max(0.0f, fieldSize.y - viewSize.y));
     StopRoutine(glide_);
     glide_ = StartRoutine(Glide(offset, target));
     return target;

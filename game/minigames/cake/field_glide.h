@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::RectTransform> viewport;
     engine::Ref<FieldLayout> layout;  // moves a grown item in from the edges; may be empty
     float seconds = 0.6f;
-    float bottomClear = 12.0f;  // canvas units at the view's foot a grown item keeps clear of
+    float bottomClear = 12.0f;  // canvas units at the view's foot that words may cover
 
     void BringIntoView(engine::GameObject& item);
     // For an item about to grow `scale` times about its middle: glides the field so that the
