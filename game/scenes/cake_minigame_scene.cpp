@@ -34,8 +34,8 @@ constexpr Vec2 kItem{230, 230};  // larger than a cell: neighbours overlap
 constexpr float kFieldTop = 250.0f;
 constexpr float kWinScale = 1.9f;  // the most the found cake grows
 constexpr float kRing = 330.0f;    // the ring round the cake when time ran out
-constexpr float kEndingY = 200.0f;      // the ending's words, above the bottom edge
-constexpr float kEndingClear = 320.0f;  // what they cover of the field
+constexpr float kEndingY = 150.0f;      // the ending's words, above the bottom edge
+constexpr float kEndingClear = 270.0f;  // what they cover of the field
 constexpr const char* kDecoys[] = {"cupcake",    "donut",  "macaron", "icecream",
                                    "strawberry", "cookie", "candy"};
 
