@@ -97,7 +97,7 @@ PhysicsWorld::Body* PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* ri
 }
 
 void PhysicsWorld::DestroyBody(Body* body) {
-    app_.Service<DrawnPoses>().Remove(*body->object);
+    if (auto* drawn = app_.FindService<DrawnPoses>()) drawn->Remove(*body->object);
     world_->DestroyBody(body->body);
     std::erase_if(bodies_, [&](const std::unique_ptr<Body>& b) { return b.get() == body; });
 }
