@@ -4,6 +4,7 @@
 # lines after it are one round through every screen, which the soak plays again and again.
 # CTest plays it once headless, so it keeps up with the game.
 set pref rateMessageDismissed = 1
+set pref minigameIntrosSeen = 63
 set pref Achievement0 = 1
 set pref Achievement1 = 1
 set pref Achievement2 = 1

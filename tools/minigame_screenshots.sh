@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the minigames through the headless driver, in play and at their end, in the bright
-# and the dark theme, on a phone, a tall phone and a tablet, to look at after a change.
+# Renders the minigames through the headless driver: the card before the first play, then in
+# play and at their end, in the bright and the dark theme, on a phone, a tall phone and a
+# tablet, to look at after a change (SIZES="540x960" for one size).
 #   tools/minigame_screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 build=${1:-build/debug}
@@ -23,11 +24,14 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+wait 0.3
+screenshot $out/$tag-$1-start.png
+tap MinigameIntroPlay
 frames 2
 SCRIPT
 }
 
-for size in 540x960 1080x2340 1200x1920; do
+for size in ${SIZES:-540x960 1080x2340 1200x1920}; do
   for theme in 0 1; do
     tag="$size-$([ "$theme" = 1 ] && echo dark || echo bright)"
     save=$(mktemp -d)

@@ -89,6 +89,7 @@ PhysicsWorld::Body* PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* ri
     link->object = &object;
     link->rigidbody = rigidbody;
     link->synced = pose;
+    link->previous = pose;
     def.userData.pointer = reinterpret_cast<uintptr_t>(link.get());
     link->body = world_->CreateBody(&def);
     bodies_.push_back(std::move(link));
@@ -96,6 +97,7 @@ PhysicsWorld::Body* PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* ri
 }
 
 void PhysicsWorld::DestroyBody(Body* body) {
+    if (auto* drawn = app_.FindService<DrawnPoses>()) drawn->Remove(*body->object);
     world_->DestroyBody(body->body);
     std::erase_if(bodies_, [&](const std::unique_ptr<Body>& b) { return b.get() == body; });
 }
@@ -114,6 +116,28 @@ void PhysicsWorld::Advance(float dt) {
         accumulator_ -= fixedStep_;
         ++steps;
     }
+    Interpolate();
+}
+
+void PhysicsWorld::Interpolate() {
+    auto& drawn = app_.Service<DrawnPoses>();
+    drawn.Clear();
+    const float t = std::clamp(static_cast<float>(accumulator_ / fixedStep_), 0.0f, 1.0f);
+    for (const auto& link : bodies_) {
+        const b2Body& body = *link->body;
+        if (body.GetType() != b2_dynamicBody || !body.IsEnabled() || !link->rigidbody) continue;
+        const WorldPose now = WorldPoseOf(*link->object);
+        // Put somewhere by the game since the last step: drawn where it was put, no sweep.
+        if (!(now == link->synced)) {
+            link->previous = now;
+            continue;
+        }
+        const WorldPose& from = link->previous;
+        float turn = std::remainder(now.rotation - from.rotation, 360.0f);
+        const WorldPose between{from.position + (now.position - from.position) * t,
+                                from.rotation + turn * t};
+        drawn.Set(*link->object, now, between);
+    }
 }
 
 void PhysicsWorld::Step() {
@@ -126,6 +150,7 @@ void PhysicsWorld::Step() {
         b2Body& body = *link->body;
         if (!body.IsEnabled()) continue;
         const WorldPose pose = WorldPoseOf(*link->object);
+        link->previous = pose;
         if (!(pose == link->synced)) {
             body.SetTransform({pose.position.x, pose.position.y}, pose.rotation * kRadians);
             body.SetAwake(true);

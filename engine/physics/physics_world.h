@@ -20,7 +20,9 @@ class Rigidbody2D;
 // metres. In Phase::Physics it runs fixed steps, as many as the game time since the last
 // ones allows (at most maxStepsPerFrame; a longer stall is dropped, not caught up). Around each
 // step it moves bodies to where the game put their objects, writes dynamic bodies back to
-// their objects, and then delivers the contacts the step found.
+// their objects, and then delivers the contacts the step found. Frames that fall between steps
+// draw each dynamic body between the pose before the latest step and the pose after it, as far
+// as the time left over reaches into the next step (DrawnPoses), so that it moves smoothly.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(App& app);
@@ -50,12 +52,15 @@ private:
         GameObject* object = nullptr;
         Rigidbody2D* rigidbody = nullptr;  // nullptr: the static body of a lone collider
         WorldPose synced;                  // the object's pose when body and object last agreed
+        WorldPose previous;                // where the latest step started from
     };
 
     Body* CreateBody(GameObject& object, Rigidbody2D* rigidbody);
     void DestroyBody(Body* body);
     b2World& world() { return *world_; }
     void Step();
+    // The poses this frame draws the dynamic bodies at.
+    void Interpolate();
     void Deliver(std::vector<Contact>& contacts);
 
     App& app_;

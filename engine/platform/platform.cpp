@@ -28,6 +28,10 @@ ShareResult RecordingBackend::Share(const std::string& subject, const std::strin
     return shareResult_;
 }
 
+void RecordingBackend::Vibrate(int milliseconds) {
+    app_.events().Add("vibrate " + std::to_string(milliseconds));
+}
+
 void RecordingBackend::MoveToBackground() {
     app_.events().Add("background");
 }

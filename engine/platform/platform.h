@@ -91,6 +91,9 @@ public:
     // Whether the person at the device asked its system for less motion; nothing where the
     // system has no such setting or it cannot be read.
     virtual std::optional<bool> SystemReducedMotion() const { return std::nullopt; }
+    // A short buzz of the device, where it has a vibrator and lets the app use it; nothing
+    // elsewhere.
+    virtual void Vibrate(int /*milliseconds*/) {}
     // Gives the player `content` to keep as the file `name`; by default written into `folder`.
     virtual OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,
                                   const std::string& content) {
@@ -136,6 +139,8 @@ public:
     // A device without a share service answers Failed, after logging the request.
     void SetShareResult(ShareResult result) { shareResult_ = result; }
     std::optional<bool> SystemReducedMotion() const override { return reducedMotion_; }
+    // Buzzes nothing; writes "vibrate MS".
+    void Vibrate(int milliseconds) override;
     void SetSystemReducedMotion(std::optional<bool> reduced) { reducedMotion_ = reduced; }
 
 private:
@@ -181,6 +186,7 @@ public:
     // What a phone's back key does on the home screen of an app: the app goes on living
     // behind the launcher.
     void MoveToBackground() { backend_->MoveToBackground(); }
+    void Vibrate(int milliseconds) { backend_->Vibrate(milliseconds); }
     std::optional<bool> systemReducedMotion() const { return backend_->SystemReducedMotion(); }
     // A file for the player to keep, and one the player hands back (see PlatformBackend).
     OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,

@@ -160,6 +160,14 @@ std::optional<bool> WebBackend::SystemReducedMotion() const {
                "window.matchMedia('(prefers-reduced-motion: reduce)').matches) ? 1 : 0") != 0;
 }
 
+void WebBackend::Vibrate(int milliseconds) {
+    EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
 OfferedFile WebBackend::OfferFile(const std::filesystem::path&, const std::string& name,
                                   const std::string& content) {
     return OfferDownload(name, content);

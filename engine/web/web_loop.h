@@ -36,6 +36,8 @@ public:
     void Quit() override {}
     // The page's `prefers-reduced-motion`, which follows the phone's own setting.
     std::optional<bool> SystemReducedMotion() const override;
+    // navigator.vibrate, where the browser has it (phones' browsers, not Safari's).
+    void Vibrate(int milliseconds) override;
     // The player cannot reach the browser's storage: a file to keep is a download, and one to
     // bring back is picked with the browser's file chooser (answered between two frames).
     OfferedFile OfferFile(const std::filesystem::path& folder, const std::string& name,

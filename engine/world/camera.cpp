@@ -100,7 +100,7 @@ void Camera::Render(Renderer& renderer) {
             d.sprite->Draw(renderer, *this);
             continue;
         }
-        const Affine2 m = LocalToWorld(d.burst->gameObject());
+        const Affine2 m = app().Service<DrawnPoses>().LocalToWorld(d.burst->gameObject());
         const float scale = std::sqrt(std::abs(m.determinant()));
         d.burst->Draw(
             renderer, [&](Vec2 local) { return WorldToScreenPoint(m.Apply(local)); },

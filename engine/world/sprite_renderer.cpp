@@ -19,7 +19,7 @@ void SpriteRenderer::OnDisable() {
 }
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) const {
-    const Affine2 m = LocalToWorld(gameObject());
+    const Affine2 m = app().Service<DrawnPoses>().LocalToWorld(gameObject());
     Vec2 axisX = m.ApplyVector({1.0f, 0.0f});
     const Vec2 axisY = m.ApplyVector({0.0f, 1.0f});
     bool mirrored = flipX;

@@ -64,4 +64,21 @@ void SetWorldPose(GameObject& object, const WorldPose& pose) {
     t.rotation = pose.rotation - parent.rotation();
 }
 
+void DrawnPoses::Set(const GameObject& object, const WorldPose& now, const WorldPose& drawn) {
+    if (now == drawn) {
+        moves_.erase(&object);
+        return;
+    }
+    moves_[&object] = Affine2::Pose(drawn.position, drawn.rotation) *
+                      Affine2::Pose(now.position, now.rotation).Inverse();
+}
+
+Affine2 DrawnPoses::LocalToWorld(const GameObject& object) const {
+    const Affine2 m = engine::LocalToWorld(object);
+    if (moves_.empty()) return m;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (const auto found = moves_.find(o); found != moves_.end()) return found->second * m;
+    return m;
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -36,5 +38,22 @@ struct WorldPose {
 WorldPose WorldPoseOf(const GameObject& object);
 // Moves the object so that its world pose becomes the given one, whatever its parents.
 void SetWorldPose(GameObject& object, const WorldPose& pose);
+
+// Where this frame draws the objects whose place fixed physics steps set: between the last two
+// steps, so that motion is smooth when frames and steps do not line up. The objects themselves
+// stay where the last step put them; only drawing goes through here (app.Service<DrawnPoses>()).
+class DrawnPoses {
+public:
+    // Draws the object, and everything under it, at `drawn` instead of its pose `now`.
+    void Set(const GameObject& object, const WorldPose& now, const WorldPose& drawn);
+    void Remove(const GameObject& object) { moves_.erase(&object); }
+    void Clear() { moves_.clear(); }
+    // The pose a drawing of this object starts from: the nearest drawn pose at or above it.
+    Affine2 LocalToWorld(const GameObject& object) const;
+
+private:
+    // Per object: the move from where it is to where it is drawn.
+    std::unordered_map<const GameObject*, Affine2> moves_;
+};
 
 }  // namespace engine

@@ -46,6 +46,9 @@ inline constexpr const char* kReducedMotion = "reducedMotion";      // I 1 = cal
 // The days the game was opened and pressed on (see DayHistory in run.h); absent = none kept.
 inline constexpr const char* kDaysSeen = "daysSeen";                      // T
 inline constexpr const char* kDaysSeenUnreadable = "daysSeenUnreadable";  // T a history put aside
+// I one bit per kind (kThingKinds' order): the card that tells its minigame's goal was seen.
+// Absent: none seen yet, so each kind's card shows once.
+inline constexpr const char* kMinigameIntrosSeen = "minigameIntrosSeen";
 
 // The keys the game reads as floats (every other number is an int).
 inline constexpr const char* kFloatKeys[] = {kN};

@@ -9,6 +9,7 @@
 #include "engine/calendar/date.h"
 #include "engine/store/store.h"
 #include "game/core/saved_keys.h"
+#include "game/core/thing_kinds.h"
 
 namespace quillory {
 
@@ -39,6 +40,7 @@ std::vector<SavedRange> IntRanges() {
         {keys::kSoundOff, 0, 1},
         {keys::kReminderOff, 0, 1},
         {keys::kReducedMotion, 0, 1},
+        {keys::kMinigameIntrosSeen, 0, (1 << kThingKinds.size()) - 1},
     };
     static const char* const kKinds[] = {"Wine",   "Heart", "Butterfly", "Kimon",
                                          "Flower", "Egg",   "Cake"};

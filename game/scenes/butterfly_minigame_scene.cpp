@@ -36,12 +36,15 @@ constexpr float kSpawnEvery = 1.8f;
 constexpr float kFlowerSpeed = 1.8f;
 constexpr float kFlowerLow = -2.6f;
 constexpr float kFlowerHigh = 2.6f;  // below the score
-// A tap cuts the speed to 2.5 units a second and then adds 4.5 upwards (225 N for one 0.02 s
-// step on a 1 kg butterfly): from a fall it hops about half a unit, from a climb it goes on
-// climbing, and a few quick taps cross the screen.
-constexpr float kUpValue = 225.0f;
-constexpr float kMaxSpeed = 2.5f;
-constexpr float kGravityScale = 0.9f;
+// A tap cuts the speed to 1 unit a second and then adds 5.6 upwards (280 N for one 0.02 s
+// step on a 1 kg butterfly, under 1.6 times the world's gravity): every tap from a fall, short
+// or long, hops about 0.6 units, and tapping about twice a second holds the height. Tapping
+// faster climbs, slower sinks, gently enough to steer by; a few quick taps do not throw the
+// butterfly across the screen, as the cut speed is where every push starts.
+constexpr float kUpValue = 280.0f;
+constexpr float kMaxSpeed = 1.0f;
+constexpr float kGravityScale = 1.6f;
+constexpr float kMass = 1.0f;
 
 constexpr float kFlowerSize = 1.5f;
 constexpr float kButterflySize = 1.5f;
@@ -72,6 +75,7 @@ GameObject& BuildButterfly(engine::Scene& scene) {
     butterfly.transform().position = {kButterflyX, 0.5f};
     auto& body = butterfly.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(kGravityScale);
+    body.SetMass(kMass);
     body.SetConstraints({true, false, true});
     auto& shape = butterfly.AddComponent<engine::CircleCollider2D>();
     shape.SetRadius(0.42f);
@@ -142,6 +146,8 @@ void BuildButterflyMinigame(engine::Scene& scene) {
     game.goodFlower = FlowerTemplate(app, "good_flower.svg", "Good Flower", 0.55f);
     game.counterText = &counter.object();
     game.waitTime = kSpawnEvery;
+    minigame::BuildEnding(shell, {{"BadFlower", "endBadFlower"}, {"Ground", "endGround"}, {"Missed", "endMissed"}},
+                          engine::ui::anchor::Top, -1060.0f);
     minigame::RaiseExitButton(shell);
 }
 

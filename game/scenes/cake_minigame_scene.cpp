@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
@@ -31,6 +32,10 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCell{180, 180};
 constexpr Vec2 kItem{230, 230};  // larger than a cell: neighbours overlap
 constexpr float kFieldTop = 250.0f;
+constexpr float kWinScale = 1.9f;  // the most the found cake grows
+constexpr float kRing = 330.0f;    // the ring round the cake when time ran out
+constexpr float kEndingY = 150.0f;      // the ending's words, above the bottom edge
+constexpr float kEndingClear = 270.0f;  // what they cover of the field
 constexpr const char* kDecoys[] = {"cupcake",    "donut",  "macaron", "icecream",
                                    "strawberry", "cookie", "candy"};
 
@@ -47,7 +52,7 @@ void Item(engine::GameObject& copy) {
     // Found: the cake springs up over its neighbours and bounces.
     animator.AddState("Cake", Clip("Cake", 1.2f)
                                   .Scale("", Curve<Vec2>{{0.0f, {1, 1}},
-                                                         {0.35f, {1.9f, 1.9f}, Ease::BackOut},
+                                                         {0.35f, {kWinScale, kWinScale}, Ease::BackOut},
                                                          {0.6f, {1.6f, 1.6f}, Ease::InOut},
                                                          {0.8f, {1.8f, 1.8f}, Ease::Out},
                                                          {1.2f, {1.7f, 1.7f}, Ease::InOut}}));
@@ -72,6 +77,8 @@ void BuildCakeMinigame(engine::Scene& scene) {
     auto& glide = field.Add<FieldGlide>();
     glide.content = &content.rect();
     glide.viewport = field.Get<engine::ScrollRect>().viewport.TryGet();
+    glide.layout = &layout;
+    glide.bottomClear = kEndingClear;
 
     auto& game = scene.CreateRoot("CakeMinigame").AddComponent<CakeMinigame>();
     for (const char* decoy : kDecoys)
@@ -83,6 +90,20 @@ void BuildCakeMinigame(engine::Scene& scene) {
     game.field = &field.Get<engine::ScrollRect>();
     game.amountOfObjects = kItems;
     game.time = kTimeLimit;
+    game.glide = &glide;
+    game.winScale = kWinScale;
+    // Time up: a glow and a ring breathe round the cake, wherever it lies.
+    const engine::Sprite ring = assets.LoadSprite("sprites/minigames/cake/found_ring.svg");
+    game.timeUpMark = [ring](engine::GameObject& object) {
+        ui::Node mark(object);
+        mark.Anchor(ui::anchor::Center).Size(kRing, kRing).Image(ring).RaycastTarget(false);
+        auto& clips = object.AddComponent<engine::Animation>();
+        clips.AddClip(Clip("Breathe", 1.2f, engine::WrapMode::Loop)
+                          .Scale("", Curve<Vec2>{{0.0f, {0.92f, 0.92f}},
+                                                 {0.6f, {1.08f, 1.08f}, Ease::InOut},
+                                                 {1.2f, {0.92f, 0.92f}, Ease::InOut}}));
+        clips.playAutomatically = true;
+    };
 
     ui::Node countdown =
         minigame::ScoreBadge(shell.canvas, "Countdown", CakeMinigame::CountdownText(kTimeLimit));
@@ -104,6 +125,8 @@ void BuildCakeMinigame(engine::Scene& scene) {
                               if (engine::GameObject* cake = game.winnerImage())
                                   glide.BringIntoView(*cake);
                           }));
+    minigame::BuildEnding(shell, {{"Found", "endFoundIt"}, {"TimeUp", "endTimeUp"}},
+                          ui::anchor::Bottom, kEndingY);
     minigame::RaiseExitButton(shell);
 }
 

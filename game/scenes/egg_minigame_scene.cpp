@@ -77,6 +77,8 @@ void BuildEggMinigame(engine::Scene& scene) {
                                    {0.6f, {1.35f, 1.35f}, Ease::InOut}})
             .Tint("", Curve<engine::Color>{{0.0f, palette::kWhite},
                                            {0.3f, palette::kButter, Ease::Out}}));
+    minigame::BuildEnding(shell, {{"Hatched", "endHatched"}},
+                          ui::anchor::Bottom, 300.0f);
     minigame::RaiseExitButton(shell);
 }
 

@@ -161,6 +161,8 @@ void BuildFlowerMinigame(engine::Scene& scene) {
     game.emptyHeartDark = assets.LoadSprite("sprites/minigames/flower/heart_empty_dark.svg");
 
     BuildHeart(shell.canvas, game);
+    minigame::BuildEnding(shell, {{"LovesMe", "endLovesMe"}, {"LovesMeNot", "endLovesMeNot"}},
+                          ui::anchor::Top, -330.0f);
     minigame::RaiseExitButton(shell);
 }
 

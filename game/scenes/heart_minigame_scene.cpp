@@ -102,12 +102,24 @@ void BuildHeartMinigame(engine::Scene& scene) {
         // The turn is the card's answer to a tap; a tint that lingers on the last card tapped
         // would only blur the faces.
         card.Button([&logic] { logic.ButtonClicked(); }).NoTransition();
-        card.Child("Face")
-            .Fill(-20, 10, -20, 20)
+        ui::Node face = card.Child("Face");
+        face.Fill(-20, 10, -20, 20)
             .Image(engine::Sprite{})
             .PreserveAspect()
             .RaycastTarget(false)
             .Active(false);
+        // A found pair wears a tick in the corner, so it stands apart from two cards that
+        // are only turned; it turns with the face.
+        ui::Node found = face.Child("Found");
+        found.Anchor(ui::anchor::BottomRight)
+            .Pivot(1.0f, 0.0f)
+            .Size(76, 76)
+            .Pos(-34, -6)
+            .Image("sprites/ui/check.svg")
+            .PreserveAspect()
+            .RaycastTarget(false);
+        found.Active(false);
+        logic.foundMark = &found.object();
         auto& states = card.Add<engine::Animator>();
         states.AddState("Down", Clip("Down", 0.01f));
         states.AddState("Reveal", Turn("Reveal", back, front, true));
@@ -116,6 +128,8 @@ void BuildHeartMinigame(engine::Scene& scene) {
         if (i == 0) card.Add<engine::KeyboardStop>().startsHere = true;
         game.cardsToMatch.push_back(&logic);
     }
+    minigame::BuildEnding(shell, {{"Won", "endWellDone"}, {"TimeUp", "endTimeUp"}},
+                          ui::anchor::Center, -kBoardDrop - 250.0f);
     minigame::RaiseExitButton(shell);
 }
 

@@ -168,6 +168,8 @@ void BuildKimonMinigame(engine::Scene& scene) {
     ghost.color = palette::kGhost;
     ghost.SetEnabled(false);
     drop.AddComponent<DropPoint>().game = &game;
+    minigame::BuildEnding(shell, {{"Won", "endWellDone"}, {"NoHits", "endNoHits"}},
+                          engine::ui::anchor::Top, -1000.0f);
     minigame::RaiseExitButton(shell);
 }
 

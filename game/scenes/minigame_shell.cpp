@@ -1,6 +1,7 @@
 #include "game/scenes/minigame_shell.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_burst.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/screen_reader.h"
@@ -11,7 +12,13 @@
 #include "game/core/palette.h"
 #include "game/language/language.h"
 #include "game/mainscreen/extra_screens.h"
+#include "game/core/saved_keys.h"
+#include "game/language/translation.h"
+#include "game/minigames/ending.h"
 #include "game/scenes/focus_ring.h"
+#include "game/scenes/standard_parts.h"
+#include "game/scenes/standard_text_fit.h"
+#include "game/scenes/standard_widgets.h"
 
 namespace quillory::minigame {
 
@@ -49,6 +56,22 @@ protected:
     }
 };
 
+// The ending's caption pill and the bar under it.
+constexpr float kCaptionWidth = 820.0f;
+constexpr float kCaptionHeight = 190.0f;
+constexpr float kBarWidth = 320.0f;
+constexpr float kBarHeight = 16.0f;
+constexpr float kBarGap = 34.0f;  // from the bar's bottom to the pill's
+constexpr engine::Color kTrack{0.227f, 0.204f, 0.251f, 0.14f};
+
+// Writes the player's language into the scene's fixed labels once everything is built.
+class SceneTexts : public engine::Component {
+public:
+    void Start() override {
+        Translation::Translate(app(), app().store().GetString(keys::kLanguage));
+    }
+};
+
 }  // namespace
 
 Shell BuildShell(engine::Scene& scene, float orthographicSize) {
@@ -73,6 +96,7 @@ Shell BuildShell(engine::Scene& scene, float orthographicSize) {
         .RaycastTarget(false);
     // Every minigame plays by keys too: the ring is drawn over all of it when it shows.
     BuildKeyboardFocus(canvas);
+    canvas.Add<SceneTexts>();
     return Shell{camera, canvas, exit};
 }
 
@@ -134,6 +158,56 @@ void AddScoreEnding(ui::Node& badge, const std::string& endState, float endY) {
         endState, Clip(endState, 0.6f)
                       .Position("", Curve<Vec2>{{0.0f, top}, {0.45f, {0, endY}, Ease::Out}})
                       .Scale("", Curve<Vec2>{{0.0f, {1, 1}}, {0.6f, {1.8f, 1.8f}, Ease::BackOut}}));
+}
+
+MinigameEnding& BuildEnding(Shell& shell, const std::vector<Caption>& captions,
+                            ui::Anchors anchors, float y) {
+    engine::App& app = shell.canvas.object().app();
+    const standard::Texts texts(app.Service<engine::Assets>());
+    // White in both themes like the score, so the plum words and the bar read on any ground.
+    ui::Node panel(shell.canvas, "Ending");
+    panel.Anchor(anchors)
+        .Size(kCaptionWidth, kCaptionHeight)
+        .Pos(0, y)
+        .Image("sprites/ui/pill_button.svg", palette::kWhite)
+        .RaycastTarget(false);
+    for (const Caption& caption : captions) {
+        ui::Node words = standard::At(panel, caption.outcome, 60, 14, kCaptionWidth - 120,
+                                      kCaptionHeight - 14 - kBarGap - kBarHeight);
+        standard::Localized(words, texts, caption.key, 58, palette::kText).Bold();
+        words.Add<standard::ShrinkToFit>().minSize = 34;
+        words.Get<engine::Text>().raycastTarget = false;
+        words.Active(false);
+    }
+    // The way back: a thin track that fills from the left until the main screen returns.
+    ui::Node bar = standard::At(panel, "Bar", (kCaptionWidth - kBarWidth) / 2,
+                                kCaptionHeight - kBarGap - kBarHeight + 6, kBarWidth, kBarHeight);
+    bar.Image("sprites/ui/pill_button.svg", kTrack).RaycastTarget(false);
+    ui::Node fill = bar.Child("Fill");
+    fill.Anchor(ui::anchor::Left)
+        .Pivot(0.0f, 0.5f)
+        .Size(0, kBarHeight)
+        .Pos(0, 0)
+        .Image("sprites/ui/pill_button.svg", palette::kCoralButton)
+        .RaycastTarget(false);
+    panel.Active(false);
+
+    auto& ending = shell.canvas.Add<MinigameEnding>();
+    ending.panel = &panel.object();
+    ending.barFill = &fill.rect();
+    ending.barWidth = kBarWidth;
+    // The main screen's sparkles, thrown upwards in a fan.
+    ending.burst = [sparkles = standard::SparkleBurst(app)](engine::GameObject& object) {
+        sparkles(object);
+        for (auto* burst : object.GetComponentsInChildren<engine::ParticleBurst>(true)) {
+            burst->direction = 90.0f;
+            burst->spread = 150.0f;
+            burst->speed = {420.0f, 820.0f};
+            burst->gravity = {0.0f, -1300.0f};
+        }
+    };
+    ending.calm = app.store().GetInt(keys::kReducedMotion) == 1;
+    return ending;
 }
 
 }  // namespace quillory::minigame

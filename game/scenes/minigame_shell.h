@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
@@ -8,6 +9,9 @@
 
 namespace engine {
 class Camera;
+}
+namespace quillory {
+class MinigameEnding;
 }
 
 // What every minigame scene is built on.
@@ -43,5 +47,18 @@ ui::Node ScoreBadge(const ui::Node& canvas, std::string name, std::string text,
 // The badge's animator: "Playing" while the round goes on, and `endState` that brings the score
 // down the screen to `endY` (canvas units from the top anchor) and grows it: the round's result.
 void AddScoreEnding(ui::Node& badge, const std::string& endState, float endY);
+
+// One way a round can end and the words that say so (a key of the language files).
+struct Caption {
+    std::string outcome;
+    std::string key;
+};
+
+// The round's ending: each caption on a white pill (hidden until the round ends), a bar under
+// it that fills while the game winds down, and sparkles for a win. Hung from `anchors` at `y`
+// canvas units; its controller sits on the canvas, where the minigame finds it. Call before
+// RaiseExitButton.
+MinigameEnding& BuildEnding(Shell& shell, const std::vector<Caption>& captions,
+                            ui::Anchors anchors, float y);
 
 }  // namespace quillory::minigame

@@ -4,6 +4,10 @@
 #include "game/scenes/standard_widgets.h"
 
 // The parts of the main screen, each built onto the canvas in drawing order by BuildStandard.
+namespace quillory {
+struct ThingKind;
+}
+
 namespace quillory::standard {
 
 // The row of seven Evolution Dots and the indicator that counts them once all are lit.
@@ -52,6 +56,10 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas);
 // Puts Sharing on a control and binds its click to share, or to rate.
 void ShareControl(ui::Node& control);
 void RateControl(Parts& parts, ui::Node& control);
+// The card that tells a minigame's goal before its first play, and its parts that help shows.
+void BuildMinigameIntro(Parts& parts, ui::Node& canvas);
+std::string MinigamePicture(const ThingKind& kind);
+std::string MinigameGoalKey(const ThingKind& kind);
 // The quotation that covers the main screen at every start.
 void BuildQuoteScreen(Parts& parts, ui::Node& canvas);
 

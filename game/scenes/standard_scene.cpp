@@ -667,6 +667,7 @@ void BuildStandard(engine::Scene& scene) {
     standard::BuildRateMessage(parts, canvas);
     standard::BuildNotificationScreen(parts, canvas);
     standard::BuildShareSheet(parts, canvas);
+    standard::BuildMinigameIntro(parts, canvas);
     parts.pictureSheet->gameObject().SetAsLastSibling();
     standard::BuildQuoteScreen(parts, canvas);
     BuildSounds(app, canvas);

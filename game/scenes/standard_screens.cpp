@@ -12,6 +12,7 @@
 #include "game/achievements/achievement_controller.h"
 #include "game/achievements/achievement_look.h"
 #include "game/core/palette.h"
+#include "game/core/thing_kinds.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_parts.h"
 #include "game/scenes/standard_text_fit.h"
@@ -310,6 +311,23 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
         Themed(paragraph, ThemeRole::Role::Text);
         paragraph.Add<FitTextHeight>();
         row.Add<RowHeight>().text = &paragraph.Get<engine::RectTransform>();
+    }
+    // Then every minigame's goal, as its card tells it before the first play.
+    for (const ThingKind& kind : kThingKinds) {
+        const std::string key = MinigameGoalKey(kind);
+        ui::Node row(content, key + "Row");
+        row.Size(kWidth, kPicture);
+        At(row, key + "Picture", kPicture * 0.15f, 4, kPicture * 0.7f, kPicture * 0.7f)
+            .Image(MinigamePicture(kind))
+            .PreserveAspect()
+            .RaycastTarget(false);
+        ui::Node paragraph = At(row, key, kTextLeft, 0, kWidth - kTextLeft, 300);
+        Localized(paragraph, parts.texts, key, 42, palette::kText, TextAnchor::UpperLeft)
+            .LineSpacing(1.12f);
+        paragraph.Add<FitTextHeight>();
+        auto& height = row.Add<RowHeight>();
+        height.text = &paragraph.Get<engine::RectTransform>();
+        height.least = kPicture * 0.7f + 8;
     }
     SoftEdges(scroll, "Help");
 }

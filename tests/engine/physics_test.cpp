@@ -9,6 +9,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/world/world_transform.h"
 
 using engine::App;
 using engine::BodyType2D;
@@ -280,4 +281,67 @@ TEST_F(PhysicsFixture, ConstraintsHoldWhatTheyFreeze) {
     Seconds(0.5f);
     EXPECT_NEAR(ball.transform().position.x, 1.5f, 0.1f);
     EXPECT_NEAR(ball.transform().rotation, 45.0f, 3.0f);
+}
+
+// Frames of 1/60 s against steps of 0.02 s: every sixth frame has no step, and a body drawn
+// where the steps leave it would stand still there. It is drawn between the pose before the
+// latest step and the pose after it instead, moving on in every frame, while the object itself
+// (what the game reads) stays where the step put it; a body the game puts somewhere is drawn
+// there at once.
+TEST_F(PhysicsFixture, BodiesAreDrawnBetweenTheirLastTwoStepsSoEveryFrameMovesThem) {
+    auto& world = app.Service<PhysicsWorld>();
+    auto& drawn = app.Service<engine::DrawnPoses>();
+    GameObject& ball = app.activeScene()->CreateRoot("Ball");
+    ball.AddComponent<Rigidbody2D>();
+    GameObject& wing = ball.AddChild("Wing");
+    wing.transform().position = {0.5f, 0.0f};
+    app.Frame(kFrame);
+
+    float before = ball.transform().position.y;  // the pose the latest step started from
+    float after = before;
+    float lastDrawn = drawn.LocalToWorld(ball).origin().y;
+    int framesWithoutStep = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const auto steps = world.stepCount();
+        app.Frame(kFrame);
+        if (world.stepCount() == steps) {
+            ++framesWithoutStep;
+        } else {
+            ASSERT_EQ(world.stepCount(), steps + 1);
+            before = after;
+            after = ball.transform().position.y;
+        }
+        const Vec2 at = drawn.LocalToWorld(ball).origin();
+        SCOPED_TRACE(frame);
+        EXPECT_LE(at.y, before + 1e-5f);
+        EXPECT_GE(at.y, after - 1e-5f);
+        EXPECT_EQ(at.x, 0.0f);
+        // Falling, it is drawn lower in every frame, also in those without a step.
+        if (frame > 2) {
+            EXPECT_LT(at.y, lastDrawn);
+        }
+        lastDrawn = at.y;
+        // What hangs under the body is drawn with it.
+        const Vec2 child = drawn.LocalToWorld(wing).origin();
+        EXPECT_NEAR(child.x, 0.5f, 1e-5f);
+        EXPECT_NEAR(child.y, at.y, 1e-5f);
+    }
+    EXPECT_GE(framesWithoutStep, 9);
+
+    // Put somewhere by the game: drawn there in that very frame, not swept across.
+    ball.transform().position = {3.0f, 7.0f};
+    const auto steps = world.stepCount();
+    while (world.stepCount() == steps) {
+        app.Frame(kFrame);
+        if (world.stepCount() == steps) {
+            const Vec2 at = drawn.LocalToWorld(ball).origin();
+            EXPECT_EQ(at.x, 3.0f);
+            EXPECT_EQ(at.y, 7.0f);
+        }
+    }
+    const Vec2 at = drawn.LocalToWorld(ball).origin();
+    EXPECT_NEAR(at.x, 3.0f, 1e-5f);
+    // The first step from there: drawn between the place it was put and that step's pose.
+    EXPECT_LE(at.y, 7.0f);
+    EXPECT_GE(at.y, ball.transform().position.y - 1e-5f);
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/app.h"
+#include "game/core/thing_kinds.h"
 #include "game/language/localize.h"
 #include "game/language/quotes.h"
 #include "game/mainscreen/calendar_screen.h"
@@ -76,6 +78,13 @@ std::set<std::string> keysTheGameUses() {
         session->Frames(1);
         for (auto* localize : session->app().FindObjectsOfType<Localize>(true))
             found.insert(localize->key);
+        // The minigames' endings have words of their own.
+        for (const ThingKind& kind : kThingKinds) {
+            session->app().LoadScene(kind.minigame);
+            session->Frames(1);
+            for (auto* localize : session->app().FindObjectsOfType<Localize>(true))
+                found.insert(localize->key);
+        }
         session.reset();
         std::filesystem::remove_all(options.saveDir);
         return found;

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/minigames/cake/cake_minigame.h"
+#include "game/minigames/cake/field_glide.h"
 #include "game/minigames/egg/egg_minigame.h"
 #include "game/minigames/flower/flower_minigame.h"
 #include "game/scenes/minigame_scenes.h"
@@ -275,4 +276,40 @@ TEST_F(LeafEggCakeFixture, AFieldOfOneIsTheCakeAlone) {
     ASSERT_EQ(game.contentHolder->childCount(), 1u);
     EXPECT_EQ(game.contentHolder->GetChild(0), game.winnerImage());
     EXPECT_FALSE(game.gameOver());
+}
+
+// A cake found at the field's edge grows over its neighbours without poking out of the view:
+// it moves in from the edge as it grows, starting from where it was found.
+TEST_F(LeafEggCakeFixture, AGrownCakeMovesInFromTheFieldsEdgeToStayInView) {
+    auto& game = Play<CakeMinigame>(quillory::BuildCakeMinigame);
+    auto& glide = *app().FindObjectOfType<quillory::FieldGlide>();
+    auto& content = *game.contentHolder->GetComponent<engine::RectTransform>();
+    content.canvas()->Collect();
+    // The first sweet of the field, at the top of its left column.
+    engine::GameObject& item = *game.contentHolder->GetChild(0);
+    auto& rect = *item.GetComponent<engine::RectTransform>();
+    const engine::Vec2 view = glide.viewport->GetSize();
+    constexpr float kGrow = 1.9f;
+    auto place = [&] {
+        content.canvas()->Collect();
+        const engine::Vec2 size = rect.GetSize();
+        const float x = rect.anchoredPosition().x;
+        const float y = -rect.anchoredPosition().y - content.anchoredPosition().y;
+        return engine::Rect{x - size.x * kGrow / 2, y - size.y * kGrow / 2, size.x * kGrow,
+                            size.y * kGrow};
+    };
+    const engine::Rect found = place();
+    ASSERT_LT(found.x, 0.0f) << "grown where it lies, it would poke out on the left";
+    ASSERT_LT(found.y, 0.0f) << "and at the top";
+
+    glide.KeepInView(item, kGrow);
+    const engine::Rect first = place();  // nothing moves in the frame of the find
+    EXPECT_NEAR(first.x, found.x, 0.5f);
+    EXPECT_NEAR(first.y, found.y, 0.5f);
+    WaitSeconds(1.0f);
+    const engine::Rect grown = place();
+    EXPECT_GE(grown.x, 0.0f);
+    EXPECT_LE(grown.x + grown.w, view.x);
+    EXPECT_GE(grown.y, 0.0f);
+    EXPECT_LE(grown.y + grown.h, view.y - glide.bottomClear + 12.0f);
 }

@@ -7,8 +7,10 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/minigames/butterfly/butterfly.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
 #include "game/minigames/butterfly/flower.h"
+#include "game/minigames/ending.h"
 #include "game/minigames/heart/card.h"
 #include "game/minigames/heart/heart_minigame.h"
 #include "game/minigames/kimon/kimon_minigame.h"
@@ -136,8 +138,9 @@ TEST_F(ButterflyFixture, ATapCutsTheSpeedThenPushesUp) {
     session->Frames(1);
     input.OnFinger(0, {270.0f, 300.0f}, false, true);
     session->Frames(1);
-    // -2.5 after the cut, +4.5 from the push of the next step.
-    EXPECT_NEAR(body->velocity().y, 2.0f, 0.05f);
+    // The cut to the speed limit, then the push of the next step (a 0.02 s step).
+    const auto& wings = *butterfly->GetComponent<quillory::Butterfly>();
+    EXPECT_NEAR(body->velocity().y, -wings.maxSpeed + wings.upValue * 0.02f / body->mass(), 0.05f);
     EXPECT_EQ(State("Butterfly"), "Butterfly");
 }
 
@@ -315,4 +318,116 @@ TEST_F(ButterflyFixture, AFaintMarkerShowsWhereTheButterflyFliesAboveTheScreen) 
     butterfly->transform().position = {-1.2f, 4.0f};  // its wings still show at the top
     session->Frames(1);
     EXPECT_FALSE(marker->enabled());
+}
+
+// The butterfly's lift, played by scripted taps under the scene's own gravity: one tap from a
+// fall hops clearly, and as high after a long fall as after a short one (the speed limit is
+// where every push starts); tapping at a steady beat holds the height; a beat a little off it
+// climbs or sinks slowly, never off the screen.
+TEST_F(MinigameFixture, TheButterflyHopsOnATapAndHoldsItsHeightOnASteadyBeat) {
+    Enter("Butterfly Minigame");
+    auto* game = app().FindObjectOfType<ButterflyMinigame>();
+    game->StopAllRoutines();
+    game->canSpawn = false;
+    for (Flower* flower : app().FindObjectsOfType<Flower>()) app().Destroy(&flower->gameObject());
+    engine::GameObject* butterfly = app().Find("Butterfly");
+    auto* body = butterfly->GetComponent<engine::Rigidbody2D>();
+    auto& input = app().Service<engine::Input>();
+    auto y = [&] { return butterfly->transform().position.y; };
+    auto restart = [&](float at) {
+        butterfly->transform().position = {butterfly->transform().position.x, at};
+        body->SetVelocity({0.0f, 0.0f});
+        session->Frames(1);
+    };
+    // Taps every `beat` frames; the lowest and highest point after the first, from its height.
+    auto play = [&](int taps, int beat) {
+        struct Range {
+            float low = 0.0f, high = 0.0f;
+        } range;
+        float start = 0.0f;
+        for (int tap = 0; tap < taps; ++tap) {
+            input.OnFinger(0, {270.0f, 300.0f}, true, false);
+            session->Frames(1);  // the frame's step comes before the tap is read
+            input.OnFinger(0, {270.0f, 300.0f}, false, true);
+            if (tap == 0) start = y();
+            for (int frame = 1; frame < beat; ++frame) {
+                session->Frames(1);
+                range.low = std::min(range.low, y() - start);
+                range.high = std::max(range.high, y() - start);
+            }
+        }
+        return range;
+    };
+    const float top = engine::Camera::Main(app())->orthographicSize - 0.75f;  // half its size
+
+    float hops[2];
+    for (int i = 0; i < 2; ++i) {
+        const int fall = i == 0 ? 20 : 45;  // a third of a second, or three times as long
+        restart(i == 0 ? 1.0f : 4.5f);
+        session->Frames(fall);
+        hops[i] = play(1, 60).high;
+        SCOPED_TRACE(fall);
+        EXPECT_GE(hops[i], 0.5f);
+        EXPECT_LE(hops[i], 1.0f);
+    }
+    EXPECT_NEAR(hops[0], hops[1], 0.05f);
+
+    // About twice a second: fourteen taps keep it within a short hop of where it began.
+    restart(0.5f);
+    const auto steady = play(14, 34);
+    EXPECT_GE(steady.low, -0.6f);
+    EXPECT_LE(steady.high, 1.0f);
+    // A beat a little quicker climbs and a little slower sinks, both gently enough to steer
+    // by: the speed limit is where every push starts, so the climb stays on the screen.
+    restart(0.5f);
+    const auto quicker = play(14, 32);
+    EXPECT_GT(quicker.high, 1.0f);
+    EXPECT_LT(0.5f + quicker.high, top);
+    restart(0.5f);
+    const auto slower = play(14, 36);
+    EXPECT_LT(slower.low, -0.8f);
+    EXPECT_GT(slower.low, -3.0f);
+    EXPECT_EQ(app().activeSceneName(), "Butterfly Minigame");
+}
+
+
+// The kimon's last ball thrown wide: the ending says there was no hit and the bar starts to
+// fill; a ball still in flight that hits turns the words to a win, with one burst of sparkles,
+// while the bar keeps the first ending's pace to the main screen.
+TEST_F(MinigameFixture, AnEndingSaysHowTheRoundWentAndALateHitCanTurnIt) {
+    Enter("Kimon Minigame");
+    auto* game = app().FindObjectOfType<KimonMinigame>();
+    auto* ending = quillory::EndingOf(app());
+    ASSERT_NE(ending, nullptr);
+    EXPECT_FALSE(ending->panel->activeSelf());
+    game->balls = 1;
+    game->Throw({-40.0f, 40.0f});  // far from the kimon
+    ASSERT_TRUE(ending->shown());
+    EXPECT_EQ(ending->outcome(), "NoHits");
+    EXPECT_FALSE(ending->won());
+    auto caption = [&](const char* name) {
+        return ending->panel->FindChild(name)->activeSelf();
+    };
+    EXPECT_TRUE(caption("NoHits"));
+    EXPECT_FALSE(caption("Won"));
+    EXPECT_EQ(ending->panel->parent()->FindChild("Burst"), nullptr);
+
+    Seconds(2.5f);
+    EXPECT_NEAR(ending->progress(), 0.5f, 0.02f);
+    EXPECT_NEAR(ending->barFill->sizeDelta.x, ending->barWidth * ending->progress(), 0.5f);
+    game->IncreaseScore();
+    EXPECT_TRUE(ending->won());
+    EXPECT_TRUE(caption("Won"));
+    EXPECT_FALSE(caption("NoHits"));
+    EXPECT_NE(ending->panel->parent()->FindChild("Burst"), nullptr);
+    game->IncreaseScore();
+    int bursts = 0;
+    for (const auto& child : ending->panel->parent()->children()) bursts += child->name() == "Burst";
+    EXPECT_EQ(bursts, 1);
+    EXPECT_NEAR(ending->progress(), 0.5f, 0.02f);
+    Seconds(2.4f);
+    EXPECT_EQ(app().activeSceneName(), "Kimon Minigame");
+    EXPECT_GT(ending->progress(), 0.97f);
+    Seconds(0.2f);
+    EXPECT_EQ(app().activeSceneName(), "Standard");
 }

@@ -11,24 +11,28 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 frames 2
 expect state Counter = "Playing"
 expect text Counter = "0"
 # This seed sends a bad flower first, across the middle: four hops, then a drop onto it.
 expect exists "Bad Flower" = true
 tap-world Butterfly
-frames 35
+frames 33
 tap-world Butterfly
-frames 35
+frames 33
 tap-world Butterfly
-frames 35
+frames 33
 tap-world Butterfly
-frames 35
+frames 33
 expect exists Butterfly = true
 expect state Counter = "Playing"
 frames 10
 expect exists Butterfly = false
 expect state Counter = "GameOver"
+# The ending says why: the bad flower.
+expect active BadFlower = true
 expect exists "Bad Flower" = false
 expect exists "Good Flower" = false
 wait 2.8
@@ -45,6 +49,7 @@ expect exists Butterfly = true
 wait 0.5
 expect exists Butterfly = false
 expect state Counter = "GameOver"
+expect active Ground = true
 wait 3
 expect scene Standard
 # Tapping on and on, the butterfly climbs out of every flower's reach; the first good flower

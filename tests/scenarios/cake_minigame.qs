@@ -12,6 +12,8 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 expect scene "Cake Minigame"
 frames 1
 expect text Countdown = "30"

@@ -10,6 +10,8 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 frames 3
 expect scene "Heart Minigame"
 # This seed deals the pairs 1-12, 2-11, 3-14, 4-5, 6-9, 7-16, 8-10, 13-15.
@@ -39,12 +41,18 @@ expect active Card3/0 = false
 wait 0.8
 expect active Card1/0 = false
 expect active Card2/0 = false
+# A mismatch buzzes nothing; a pair found is felt, and wears its tick.
+expect no-event "vibrate"
+expect active Card1/0/0 = false
 # A pair stays open; tapping one of its cards later only turns that card.
 tap Card1
 tap Card12
 wait 1.5
 expect active Card1/0 = true
 expect active Card12/0 = true
+expect event "vibrate 25"
+expect active Card1/0/0 = true
+expect active Card12/0/0 = true
 tap Card12
 wait 0.3
 expect active Card12/0 = false
@@ -74,6 +82,8 @@ tap Card15
 expect text Countdown = "52"
 wait 0.5
 expect scene "Heart Minigame"
+# The ending says the round was won, not how long was left.
+expect active Won = true
 wait 1.3
 expect scene "Heart Minigame"
 wait 1.3

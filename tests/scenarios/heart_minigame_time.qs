@@ -9,6 +9,8 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 frames 3
 expect text Countdown = "60"
 wait 30
@@ -22,6 +24,8 @@ expect text Countdown = "0"
 expect scene "Heart Minigame"
 wait 1.0
 expect active Card1/0 = false
+# The ending says the time is up.
+expect active TimeUp = true
 expect scene "Heart Minigame"
 wait 1.8
 expect scene "Heart Minigame"

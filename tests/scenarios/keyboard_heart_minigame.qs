@@ -25,6 +25,10 @@ key tab
 key tab
 expect focus MinigameButton
 key enter
+# The first play shows the game's goal; Tab rings its button and Enter starts the game.
+key tab
+expect focus MinigameIntroPlay
+key enter
 frames 3
 expect scene "Heart Minigame"
 expect active FocusRing = false

@@ -47,7 +47,8 @@ key pagedown
 key pagedown
 key pagedown
 expect in-view help5 = true
-expect in-view help4 = true
+# Three pages reach the end: the minigames' goals, the last of them the cake's.
+expect in-view introCake = true
 key home
 expect in-view help1 = true
 expect in-view help5 = false

@@ -11,6 +11,8 @@ wait 0.6
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 frames 2
 tap-world Kimon 0 3
 tap-world Kimon 0 3

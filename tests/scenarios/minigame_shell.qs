@@ -13,6 +13,8 @@ expect active QuoteScreen = false
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 expect scene "Heart Minigame"
 expect event "scene: Heart Minigame"
 tap ExitButton
@@ -24,6 +26,8 @@ set pref currentThing = "kimon"
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 expect scene "Kimon Minigame"
 key escape
 expect scene Standard
@@ -43,24 +47,32 @@ expect scene Standard
 # Every kind has its scene.
 set pref currentThing = "butterfly"
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 expect scene "Butterfly Minigame"
 key escape
 set pref currentThing = "flower"
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 expect scene "Flower Minigame"
 key escape
 set pref currentThing = "egg"
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 expect scene "Egg Minigame"
 key escape
 set pref currentThing = "cake"
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# Its goal first, once.
+tap MinigameIntroPlay
 expect scene "Cake Minigame"
 tap ExitButton
 expect scene Standard

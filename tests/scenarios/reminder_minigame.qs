@@ -18,6 +18,8 @@ wait 1.0
 tap MenuButton
 wait 0.5
 tap MinigameButton
+# The first play of a kind shows its goal first; its tap starts the game.
+tap MinigameIntroPlay
 expect scene "Heart Minigame"
 pause
 expect event notify schedule id=1 delay_ms=

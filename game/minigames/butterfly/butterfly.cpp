@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/minigames/butterfly/butterfly_minigame.h"
+#include "game/minigames/buzz.h"
 #include "game/minigames/pointer.h"
 
 namespace quillory {
@@ -32,13 +33,14 @@ void Butterfly::OnTriggerEnter2D(engine::Collider2D& other) {
     if (flower.CompareTag("Good Flower")) {
         app().Destroy(&flower);
         gameController->IncreaseScore();
+        Buzz(app());
     } else if (flower.CompareTag("Bad Flower")) {
-        gameController->GameOver();
+        gameController->GameOver("BadFlower");
         app().Destroy(&flower);
         app().Destroy(&gameObject());
     }
     if (flower.name() == "Border Down") {
-        gameController->GameOver();
+        gameController->GameOver("Ground");
         app().Destroy(&gameObject());
     }
 }

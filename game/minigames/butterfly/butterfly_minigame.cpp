@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/butterfly/flower.h"
+#include "game/minigames/ending.h"
 
 namespace quillory {
 
@@ -36,7 +37,9 @@ void ButterflyMinigame::IncreaseScore() {
     counterText->GetComponent<engine::Text>()->text = std::to_string(score);
 }
 
-void ButterflyMinigame::GameOver() {
+void ButterflyMinigame::GameOver(const std::string& why) {
+    if (MinigameEnding* ending = EndingOf(app()); ending && !ending->shown() && !why.empty())
+        ending->Show(why, false, 3.0f);
     StartRoutine(GameOverRoutine());
 }
 

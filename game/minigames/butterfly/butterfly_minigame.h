@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -30,7 +32,9 @@ public:
     void IncreaseScore();
     engine::Routine GameOverRoutine();
     // Starts the ending on this controller.
-    void GameOver();
+    // `why` names the caption that says how the round ended ("BadFlower", "Ground",
+    // "Missed"); the first reason stands.
+    void GameOver(const std::string& why = "");
     engine::Routine WaitTime();
 };
 

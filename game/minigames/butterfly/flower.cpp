@@ -60,7 +60,7 @@ engine::Routine Flower::FailedToCollect() {
             co_await engine::NextFrame{};
         }
     }
-    gameController->GameOver();
+    gameController->GameOver("Missed");
 }
 
 }  // namespace quillory

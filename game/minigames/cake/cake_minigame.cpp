@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
 #include "game/mainscreen/alpha_button.h"
+#include "game/minigames/cake/field_glide.h"
+#include "game/minigames/ending.h"
 
 namespace quillory {
 
@@ -62,10 +64,17 @@ void CakeMinigame::Win() {
     auto* animator = winnerImage_->GetComponent<engine::Animator>();
     animator->SetEnabled(true);
     animator->Play("Cake");
+    if (auto* view = glide.TryGet()) view->KeepInView(*winnerImage_, winScale);
+    if (MinigameEnding* ending = EndingOf(app()); ending && !gameOver_)
+        ending->Show("Found", true, 5.0f);
     StartRoutine(GameOver());
 }
 
 engine::Routine CakeMinigame::GameOver() {
+    if (MinigameEnding* ending = EndingOf(app()); ending && !ending->shown()) {
+        ending->Show("TimeUp", false, 5.0f);
+        if (timeUpMark) app().Instantiate(timeUpMark, winnerImage_.get(), "Ring");
+    }
     countdown->gameObject().GetComponent<engine::Animator>()->Play("GameOver");
     winnerImage_->SetSiblingIndex(amountOfObjects - 1);
     gameOver_ = true;

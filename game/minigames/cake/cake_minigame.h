@@ -21,6 +21,8 @@ namespace quillory {
 // them the cake, the only one that answers a tap. Finding it in time plays its win; running
 // out of time brings it to the front so the player sees where it was. Five seconds later the
 // main screen comes back.
+class FieldGlide;
+
 class CakeMinigame : public engine::Component {
 public:
     // Set in the scene.
@@ -34,6 +36,9 @@ public:
     engine::Ref<engine::ScrollRect> field;          // the scroll view, stopped at the end
     int amountOfObjects = 1;                        // the cake included
     float time = 0.0f;                              // seconds left
+    engine::ObjectBuilder timeUpMark;  // put on the cake when time ran out: its ring; may be empty
+    engine::Ref<FieldGlide> glide;     // keeps the found cake, grown, in sight; may be empty
+    float winScale = 1.0f;             // the most the "Cake" state grows the cake
 
     // Bound by code to the cake's button.
     void Win();

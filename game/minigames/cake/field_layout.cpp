@@ -40,7 +40,9 @@ void FieldLayout::Arrange(engine::Vec2 size) const {
         const engine::GameObject* item = &child->gameObject();
         auto found = slots_.find(item);
         if (found == slots_.end()) found = slots_.emplace(item, nextSlot_++).first;
-        const engine::Vec2 centre = SlotCentre(found->second, size.x);
+        engine::Vec2 centre = SlotCentre(found->second, size.x);
+        if (const auto moved = offsets_.find(item); moved != offsets_.end())
+            centre = {centre.x + moved->second.x, centre.y + moved->second.y};
         Place(*child, {centre.x - itemSize.x * 0.5f, centre.y - itemSize.y * 0.5f}, itemSize);
     }
 }

@@ -23,6 +23,8 @@ public:
     float jitter = 30.0f;  // canvas units each way, at most
 
     void Arrange(engine::Vec2 size) const override;
+    // Moves one item off its place by `by` canvas units (y down), as long as it is laid out.
+    void Offset(const engine::GameObject& item, engine::Vec2 by) { offsets_[&item] = by; }
 
 protected:
     engine::Vec2 ContentSize(engine::Vec2 size) const override;
@@ -32,6 +34,7 @@ private:
 
     mutable std::unordered_map<const engine::GameObject*, int> slots_;
     mutable int nextSlot_ = 0;
+    std::unordered_map<const engine::GameObject*, engine::Vec2> offsets_;
 };
 
 }  // namespace quillory

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
+#include "game/minigames/ending.h"
 
 namespace quillory {
 
@@ -67,6 +68,7 @@ engine::Routine EggMinigame::Effect() {
 
 void EggMinigame::GameOver() {
     gameOver_ = true;
+    if (MinigameEnding* ending = EndingOf(app())) ending->Show("Hatched", true, 3.0f);
     timer->GetComponent<engine::Animator>()->Play("GameOver");
     StartRoutine(GoBack());
 }

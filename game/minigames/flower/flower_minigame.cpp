@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/core/saved_keys.h"
 #include "game/core/scene_names.h"
+#include "game/minigames/ending.h"
 
 namespace quillory {
 
@@ -47,6 +48,12 @@ void FlowerMinigame::LeafTapped() {
         if (auto* animator = leaf->GetComponent<engine::Animator>()) animator->Play("Leaf");
     if (leavesTapped_ >= totalLeaves_) StartRoutine(GameOver());
     picture.sprite = picture.sprite == emptyHeart_ ? fullHeart : emptyHeart_;
+    // The last leaf's heart is the answer; a tap after it turns the answer again.
+    if (leavesTapped_ >= totalLeaves_)
+        if (MinigameEnding* ending = EndingOf(app())) {
+            const bool full = picture.sprite == fullHeart;
+            ending->Show(full ? "LovesMe" : "LovesMeNot", full, 3.0f);
+        }
 }
 
 engine::Routine FlowerMinigame::GameOver() {

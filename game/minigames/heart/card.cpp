@@ -7,6 +7,12 @@
 
 namespace quillory {
 
+namespace {
+
+constexpr engine::Color kFoundTint{0.86f, 0.84f, 0.86f, 1.0f};
+
+}  // namespace
+
 void Card::Start() {
     anim = gameObject().GetComponent<engine::Animator>();
     gameObject().GetChild(0)->GetComponent<engine::Image>()->sprite = heart;
@@ -26,6 +32,12 @@ void Card::Flip() {
         flipped = true;
     }
     gameCtrl->CardFlipped();
+}
+
+void Card::Found() {
+    if (auto* mark = foundMark.TryGet()) mark->SetActive(true);
+    // The card itself steps back a little; its face stays bright.
+    if (auto* face = gameObject().GetComponent<engine::Image>()) face->color = kFoundTint;
 }
 
 }  // namespace quillory

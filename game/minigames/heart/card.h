@@ -8,6 +8,10 @@ namespace engine {
 class Animator;
 }
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace quillory {
 
 class HeartMinigame;
@@ -25,6 +29,10 @@ public:
     // Bound to the card's button: turns it while the controller allows turning.
     void ButtonClicked();
     void Flip();
+    // A pair found: the card keeps a mark that tells it from one turned and still waiting.
+    void Found();
+
+    engine::Ref<engine::GameObject> foundMark;  // set in the scene; hidden until found
 };
 
 }  // namespace quillory

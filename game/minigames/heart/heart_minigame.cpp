@@ -7,6 +7,8 @@
 #include "engine/core/app.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
+#include "game/minigames/buzz.h"
+#include "game/minigames/ending.h"
 #include "game/minigames/heart/card.h"
 
 namespace quillory {
@@ -55,6 +57,8 @@ void HeartMinigame::CardFlipped() {
         StartRoutine(FlipBack(turned));
         return;
     }
+    for (const auto& card : turned) card->Found();
+    Buzz(app());
     std::erase_if(cardsToMatch, [&](const engine::Ref<Card>& card) {
         return card == turned[0] || card == turned[1];
     });
@@ -70,6 +74,12 @@ engine::Routine HeartMinigame::FlipBack(std::vector<engine::Ref<Card>> cardsToFl
 }
 
 engine::Routine HeartMinigame::GameOver() {
+    // The first ending says how it went; a pair completed after the time ran out changes
+    // nothing on screen.
+    if (MinigameEnding* ending = EndingOf(app()); ending && !ending->shown()) {
+        const bool won = cardsToMatch.empty();
+        ending->Show(won ? "Won" : "TimeUp", won, 3.0f);
+    }
     gameOver = true;
     co_await engine::Seconds{1.0f};
     countdown->gameObject().GetComponent<engine::Animator>()->Play("GameOver");

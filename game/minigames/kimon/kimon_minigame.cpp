@@ -7,9 +7,16 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/core/scene_names.h"
+#include "game/minigames/ending.h"
 #include "game/minigames/pointer.h"
 
 namespace quillory {
+
+namespace {
+
+constexpr float kEnding = 5.0f;  // seconds from the last throw to the main screen
+
+}  // namespace
 
 std::string BallsText(int balls) {
     // Appended rather than "x" + number, which g++ 12 warns about wrongly when optimising.
@@ -43,6 +50,9 @@ void KimonMinigame::Throw(engine::Vec2 worldPoint) {
 void KimonMinigame::IncreaseScore() {
     ++score;
     scoreText->text = std::to_string(score);
+    // A ball still in flight when the last was thrown can turn the ending's words.
+    if (MinigameEnding* ending = EndingOf(app()); ending && ending->shown() && !ending->won())
+        ending->Show("Won", true, kEnding);
 }
 
 engine::Routine KimonMinigame::AnimateKimon() {
@@ -63,8 +73,10 @@ engine::Routine KimonMinigame::DestroyBall(engine::Ref<engine::GameObject> ball)
 }
 
 engine::Routine KimonMinigame::GameOver() {
+    if (MinigameEnding* ending = EndingOf(app()))
+        ending->Show(score > 0 ? "Won" : "NoHits", score > 0, kEnding);
     scoreText->gameObject().GetComponent<engine::Animator>()->Play("Kimon GameOver");
-    co_await engine::Seconds{5.0f};
+    co_await engine::Seconds{kEnding};
     app().LoadScene(scenes::kStandard);
 }
 
