@@ -46,14 +46,13 @@ expect in-view help1 = true
 key pagedown
 key pagedown
 key pagedown
-expect in-view help5 = true
 # Three pages reach the end: the minigames' goals, the last of them the cake's.
 expect in-view introCake = true
 key home
 expect in-view help1 = true
 expect in-view help5 = false
 key end
-expect in-view help5 = true
+expect in-view introCake = true
 key escape
 wait 0.8
 expect in-view help5 = false

@@ -69,6 +69,8 @@ wait 1
 tap MenuButton
 wait 0.5
 tap MinigameButton
+wait 0.5
+tap MinigameIntroPlay
 expect scene "Cake Minigame"
 wait 1
 expect reader "button Schließen"
