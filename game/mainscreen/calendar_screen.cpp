@@ -315,8 +315,10 @@ void CalendarPage::Refresh() {
             disc->color = (marks & kDayPressed)  ? (dark ? kPressedDark : kPressedBright)
                           : (marks & kDayOpened) ? (dark ? kOpenedDark : kOpenedBright)
                                                  : kNone;
-        if (auto* ring = cell.ring.TryGet())
-            ring->color = date == today ? (dark ? kTodayDark : kTodayBright) : kNone;
+        if (auto* ring = cell.ring.TryGet()) {
+            ring->gameObject().SetActive(date == today);
+            ring->color = dark ? kTodayDark : kTodayBright;
+        }
         for (std::size_t lane = 0; lane < cell.bands.size(); ++lane)
         {
             const GrowthMark& mark = growth[static_cast<std::size_t>(day - 1)][lane];
@@ -373,7 +375,8 @@ void CalendarPage::Refresh() {
             const auto date = engine::ParseDate(entry.date);
             const ThingKind* kind = FindThingKind(entry.kind);
             if (!date || !kind || MonthOf(*date) != shown_) continue;
-            ui::Node row(*list, "CalendarThing" + std::to_string(index++));
+            const std::string rowName = "CalendarThing" + std::to_string(index++);
+            ui::Node row(*list, rowName);
             row.Size(kRowWidth, kRowHeight)
                 .Image("sprites/ui/achievement_card.svg", palette::kWhite)
                 .Tag("ShelfCard")
@@ -388,7 +391,7 @@ void CalendarPage::Refresh() {
                 .RaycastTarget(false);
             // The colour its growing days are marked in, under its picture.
             if (!entry.started.empty()) {
-                const Band band = BuildBand(row, "Grew", 30, kRowHeight - 34, kPicture, 12);
+                const Band band = BuildBand(row, rowName + "Grew", 30, kRowHeight - 34, kPicture, 12);
                 const Color color = GrowthColor(entry.kind, dark);
                 band.bar->color = color;
                 band.startCap->color = color;
