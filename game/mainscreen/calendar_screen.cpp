@@ -294,10 +294,10 @@ void CalendarPage::Refresh() {
             rect->SetAnchoredPosition({left, rect->anchoredPosition().y});
         }
         bar->color = color;
-        for (const auto& [cap, shown] :
+        for (const auto& [cap, capShown] :
              {std::pair{band.startCap, !mark.joinsBefore}, std::pair{band.endCap, !mark.joinsAfter}})
             if (auto* image = cap.TryGet()) {
-                image->gameObject().SetActive(shown);
+                image->gameObject().SetActive(capShown);
                 image->color = color;
             }
     };
@@ -319,8 +319,7 @@ void CalendarPage::Refresh() {
             ring->gameObject().SetActive(date == today);
             ring->color = dark ? kTodayDark : kTodayBright;
         }
-        for (std::size_t lane = 0; lane < cell.bands.size(); ++lane)
-        {
+        for (std::size_t lane = 0; lane < cell.bands.size(); ++lane) {
             const GrowthMark& mark = growth[static_cast<std::size_t>(day - 1)][lane];
             paintBand(cell.bands[lane], mark, cellWidth, bandInset, mark.thing >= 0);
         }

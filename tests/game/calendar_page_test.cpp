@@ -167,7 +167,8 @@ std::string Lanes(const std::vector<quillory::DayGrowth>& days) {
             word += std::to_string(mark.thing);
             if (mark.joinsAfter) word += '>';
         }
-        out += (out.empty() ? "" : " ") + (any ? word : std::string("."));
+        if (!out.empty()) out += ' ';
+        out.append(any ? word : std::string(1, '.'));
     }
     return out;
 }

@@ -480,7 +480,10 @@ quillory::DayHistory PressedOn(std::initializer_list<const char*> dates) {
 
 std::string Dates(const std::vector<engine::LocalDate>& days) {
     std::string out;
-    for (const auto& day : days) out += (out.empty() ? "" : " ") + engine::FormatDate(day);
+    for (const auto& day : days) {
+        if (!out.empty()) out += ' ';
+        out.append(engine::FormatDate(day));
+    }
     return out;
 }
 
