@@ -1,9 +1,10 @@
 #! --now 2027-02-27T09:00:00 --seed 33
+#env TZ=UTC
 # The days each Thing grew, as bands under the month's days: an egg finished without the first
 # day of its wait (only its picture), a heart from its first day to its last, a butterfly begun
 # on the day the heart was finished (that day has both, one band each), and the flower in
 # progress since its wait was entered. A day without a press breaks a band. Left open past
-# midnight, the page moves today's ring.
+# midnight (or a flight west over it), the page moves today's ring.
 set pref rateMessageDismissed = 1
 set pref Achievement0 = 1
 set pref Achievement1 = 1
@@ -153,3 +154,8 @@ expect active Day31Today = true
 wait 90
 expect text CalendarMonth = "April 2027"
 expect active Day4Today = true
+# A flight west over that midnight names the 31st again: the ring and the page go back with it.
+zone America/New_York
+wait 2
+expect text CalendarMonth = "March 2027"
+expect active Day31Today = true
