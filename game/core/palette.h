@@ -43,6 +43,13 @@ inline constexpr engine::Color kGhost{1.0f, 1.0f, 1.0f, 0.55f};
 // The deep shades of the pastels, for icons and labels on white.
 inline constexpr engine::Color kMintDeep{0.184f, 0.478f, 0.333f, 1.0f};    // #2F7A55
 inline constexpr engine::Color kButterDeep{0.541f, 0.392f, 0.125f, 1.0f};  // #8A6420
+// The kinds' hues on the calendar's bands where palette has no deep or light shade of them:
+// the butterfly's lavender and the kimon's sky deepened for the bright background, and the
+// cake's pink in both themes.
+inline constexpr engine::Color kLavenderDeep{0.455f, 0.349f, 0.722f, 1.0f};  // #7459B8
+inline constexpr engine::Color kSkyDeep{0.180f, 0.427f, 0.678f, 1.0f};       // #2E6DAD
+inline constexpr engine::Color kCakeDeep{0.690f, 0.251f, 0.494f, 1.0f};      // #B0407E
+inline constexpr engine::Color kCakeLight{0.961f, 0.639f, 0.812f, 1.0f};     // #F5A3CF
 // The mark of an earned achievement.
 inline constexpr engine::Color kEarned{0.24f, 1.0f, 0.91f, 1.0f};
 // The wait entry: its outline and placeholder, its tints pressed and disabled.

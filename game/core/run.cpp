@@ -269,6 +269,32 @@ std::optional<DayHistory> RecordDay(const DayHistory& history, const engine::Loc
     return next;
 }
 
+std::vector<engine::LocalDate> GrowingDays(const DayHistory& history, std::string_view started,
+                                           std::string_view finished) {
+    std::vector<engine::LocalDate> days;
+    const auto from = engine::ParseDate(started);
+    const auto to = engine::ParseDate(finished);
+    if (!from || !to || history.empty()) return days;
+    // Only the days the history keeps can have been pressed.
+    const std::int64_t first = engine::DaysSinceEpoch(history.first);
+    const std::int64_t begin = std::max(engine::DaysSinceEpoch(*from), first);
+    const std::int64_t end = std::min(engine::DaysSinceEpoch(*to),
+                                      first + static_cast<std::int64_t>(history.days.size()) - 1);
+    for (std::int64_t day = begin; day <= end; ++day)
+        if (history.days[static_cast<std::size_t>(day - first)] & kDayPressed)
+            days.push_back(engine::DateFromDaysSinceEpoch(day));
+    return days;
+}
+
+std::optional<engine::LocalDate> RunStarted(const SavedRun& run, std::string_view finishDate) {
+    if (!run.inProgress() || run.complete() || run.days < 1) return std::nullopt;
+    const auto due = engine::ParseDate(finishDate);
+    if (!due) return std::nullopt;
+    const std::int64_t start = engine::DaysSinceEpoch(*due) - run.days;
+    if (start < engine::DaysSinceEpoch({engine::kMinYear, 1, 1})) return std::nullopt;
+    return engine::DateFromDaysSinceEpoch(start);
+}
+
 DayHistory ReadDayHistory(const engine::Store& store) {
     return ParseDayHistory(store.GetString(keys::kDaysSeen)).value_or(DayHistory{});
 }

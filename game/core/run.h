@@ -153,6 +153,18 @@ std::optional<DayHistory> ParseDayHistory(std::string_view text);
 std::optional<DayHistory> RecordDay(const DayHistory& history, const engine::LocalDate& date,
                                     std::uint8_t marks);
 
+// The days a Thing grew: the dates from `started` to `finished`, both counted, on which an
+// evolve press was made, earliest first. Nothing when either date does not read (a Thing
+// finished before the first day of its wait was kept has none) or when the wait would have
+// begun after the day it was finished.
+std::vector<engine::LocalDate> GrowingDays(const DayHistory& history, std::string_view started,
+                                           std::string_view finished);
+
+// The day the run in progress began: its wait was entered `days` before the day it is due
+// ("finishDate", written with every accepted entry). Nothing while no run is on, once the Thing
+// is complete (it is on the shelf then), or when the due day or the wait does not read.
+std::optional<engine::LocalDate> RunStarted(const SavedRun& run, std::string_view finishDate);
+
 // The history as saved; an unreadable one reads as empty.
 DayHistory ReadDayHistory(const engine::Store& store);
 // Marks a day in the saved history; writes only when it changes. An unreadable saved history

@@ -97,8 +97,134 @@ CalendarSpan PagesFor(const DayHistory& history, const std::vector<ShelfEntry>& 
     return span;
 }
 
+CalendarPage::Band BuildBand(const ui::Node& parent, const std::string& name, float x, float y,
+                             float width, float height) {
+    ui::Node bar(parent.object(), name);
+    bar.Anchor(ui::anchor::TopLeft)
+        .Pivot(0.0f, 1.0f)
+        .Size(width - height, height)
+        .Pos(x + height / 2, -y)
+        .Image(palette::kClearWhite)
+        .RaycastTarget(false);
+    CalendarPage::Band band;
+    band.bar = &bar.Get<engine::Image>();
+    for (const bool start : {true, false}) {
+        ui::Node cap(bar.object(), name + (start ? "Start" : "End"));
+        cap.Anchor(start ? ui::anchor::Left : ui::anchor::Right)
+            .Pivot(0.5f, 0.5f)
+            .Size(height, height)
+            .Pos(0, 0)
+            .Image("sprites/ui/day_disc.svg", palette::kClearWhite)
+            .RaycastTarget(false);
+        (start ? band.startCap : band.endCap) = &cap.Get<engine::Image>();
+    }
+    return band;
+}
+
+std::vector<Growing> ThingsGrown(const DayHistory& history, const std::vector<ShelfEntry>& shelf,
+                                 const std::optional<RunInProgress>& run,
+                                 const engine::LocalDate& today) {
+    std::vector<Growing> things;
+    const auto add = [&](const std::string& kind, std::vector<engine::LocalDate> days) {
+        if (!days.empty()) things.push_back({kind, std::move(days)});
+    };
+    for (const ShelfEntry& entry : shelf)
+        if (!entry.started.empty()) add(entry.kind, GrowingDays(history, entry.started, entry.date));
+    if (run)
+        add(run->kind,
+            GrowingDays(history, engine::FormatDate(run->started), engine::FormatDate(today)));
+    return things;
+}
+
+std::vector<DayGrowth> MonthGrowth(const std::vector<Growing>& things, const CalendarMonth& month) {
+    const int length = engine::DaysInMonth(month.year, month.month);
+    std::vector<DayGrowth> days(static_cast<std::size_t>(length));
+    const std::int64_t first = engine::DaysSinceEpoch({month.year, month.month, 1});
+    const std::int64_t last = first + length - 1;
+
+    // Each Thing's days as day numbers, and its first and last in the month.
+    struct InMonth {
+        int thing;
+        std::int64_t from, to;
+    };
+    std::vector<InMonth> here;
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        std::int64_t from = last + 1, to = first - 1;
+        for (const engine::LocalDate& date : things[i].days) {
+            const std::int64_t day = engine::DaysSinceEpoch(date);
+            if (day < first || day > last) continue;
+            from = std::min(from, day);
+            to = std::max(to, day);
+        }
+        if (from <= to) here.push_back({static_cast<int>(i), from, to});
+    }
+    std::stable_sort(here.begin(), here.end(),
+                     [](const InMonth& a, const InMonth& b) { return a.from < b.from; });
+
+    std::array<std::int64_t, kGrowthLanes> laneEnds;
+    laneEnds.fill(first - 1);
+    for (const InMonth& span : here) {
+        int lane = kGrowthLanes - 1;
+        for (int l = 0; l < kGrowthLanes; ++l)
+            if (laneEnds[static_cast<std::size_t>(l)] < span.from) {
+                lane = l;
+                break;
+            }
+        laneEnds[static_cast<std::size_t>(lane)] =
+            std::max(laneEnds[static_cast<std::size_t>(lane)], span.to);
+        const auto& grown = things[static_cast<std::size_t>(span.thing)].days;
+        const auto grew = [&grown](std::int64_t day) {
+            return std::binary_search(grown.begin(), grown.end(),
+                                      engine::DateFromDaysSinceEpoch(day));
+        };
+        for (const engine::LocalDate& date : grown) {
+            const std::int64_t day = engine::DaysSinceEpoch(date);
+            if (day < first || day > last) continue;
+            days[static_cast<std::size_t>(day - first)][static_cast<std::size_t>(lane)] =
+                GrowthMark{span.thing, grew(day - 1), grew(day + 1)};
+        }
+    }
+    return days;
+}
+
+engine::Color GrowthColor(std::string_view kind, bool dark) {
+    // In kThingKinds' order: heart coral, butterfly lavender, flower mint, kimon sky, egg
+    // butter, cake pink.
+    constexpr std::array<Color, 6> kBright{{
+        palette::kCoralButton,
+        palette::kLavenderDeep,
+        palette::kMintDeep,
+        palette::kSkyDeep,
+        palette::kButterDeep,
+        palette::kCakeDeep,
+    }};
+    constexpr std::array<Color, 6> kDark{{
+        palette::kCoral,
+        palette::kLavender,
+        palette::kMint,
+        palette::kSky,
+        palette::kButter,
+        palette::kCakeLight,
+    }};
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < kThingKinds.size(); ++i)
+        if (kThingKinds[i].name == kind) index = i;
+    return dark ? kDark[index] : kBright[index];
+}
+
 void CalendarPage::Open() {
     shown_ = MonthOf(app().clock().Today());
+    Refresh();
+}
+
+void CalendarPage::Update() {
+    // A new local date always writes the save (the day's check, the day opened), and so does
+    // a press: between changes to the save nothing here can differ.
+    SleepUntil(app().saveChanged());
+    const engine::LocalDate today = app().clock().Today();
+    const std::string& history = app().store().GetString(keys::kDaysSeen);
+    if (today == refreshedOn_ && history == historyShown_) return;
+    if (today != refreshedOn_ && shown_ == MonthOf(refreshedOn_)) shown_ = MonthOf(today);
     Refresh();
 }
 
@@ -115,6 +241,8 @@ void CalendarPage::Refresh() {
     const engine::LocalDate today = a.clock().Today();
     const DayHistory history = ReadDayHistory(a.store());
     const std::vector<ShelfEntry> shelf = ReadShelf(a);
+    refreshedOn_ = today;
+    historyShown_ = a.store().GetString(keys::kDaysSeen);
 
     const CalendarSpan span = PagesFor(history, shelf, today);
     shown_ = std::clamp(shown_, span.first, span.last);
@@ -134,6 +262,45 @@ void CalendarPage::Refresh() {
     if (auto* object = grid.TryGet())
         if (auto* rect = object->GetComponent<engine::RectTransform>())
             rect->sizeDelta.y = static_cast<float>((blanks + length + 6) / 7) * weekHeight;
+    // The run in progress grows too, from the day its wait was entered.
+    std::optional<RunInProgress> running;
+    if (const auto started = RunStarted(SavedRun::Read(a.store()),
+                                        a.store().GetString(keys::kFinishDate))) {
+        const std::string& saved = a.store().GetString(keys::kCurrentThing);
+        const std::string kind = saved.empty() ? std::string(DefaultThingKind().name) : saved;
+        if (FindThingKind(kind)) running = RunInProgress{kind, *started};
+    }
+    const std::vector<Growing> grown = ThingsGrown(history, shelf, running, today);
+    const std::vector<DayGrowth> growth = MonthGrowth(grown, shown_);
+    const auto colorOf = [&](int thing) {
+        return GrowthColor(thing >= 0 ? std::string_view(grown[static_cast<std::size_t>(thing)].kind)
+                                      : DefaultThingKind().name,
+                           dark);
+    };
+    const auto paintBand = [&](const Band& band, const GrowthMark& mark, float width,
+                               float inset, bool shown) {
+        auto* bar = band.bar.TryGet();
+        if (!bar) return;
+        bar->gameObject().SetActive(shown);
+        if (!shown) return;
+        const Color color = colorOf(mark.thing);
+        // A band that runs on meets the next day's at the cell's side; one that starts or ends
+        // here stops under the disc with a round cap.
+        const float half = bandHeight / 2;
+        const float left = mark.joinsBefore ? 0.0f : inset + half;
+        const float right = mark.joinsAfter ? width : width - inset - half;
+        if (auto* rect = bar->gameObject().GetComponent<engine::RectTransform>()) {
+            rect->sizeDelta.x = right - left;
+            rect->SetAnchoredPosition({left, rect->anchoredPosition().y});
+        }
+        bar->color = color;
+        for (const auto& [cap, capShown] :
+             {std::pair{band.startCap, !mark.joinsBefore}, std::pair{band.endCap, !mark.joinsAfter}})
+            if (auto* image = cap.TryGet()) {
+                image->gameObject().SetActive(capShown);
+                image->color = color;
+            }
+    };
     auto& assets = a.Service<engine::Assets>();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Cell& cell = cells[i];
@@ -148,8 +315,14 @@ void CalendarPage::Refresh() {
             disc->color = (marks & kDayPressed)  ? (dark ? kPressedDark : kPressedBright)
                           : (marks & kDayOpened) ? (dark ? kOpenedDark : kOpenedBright)
                                                  : kNone;
-        if (auto* ring = cell.ring.TryGet())
-            ring->color = date == today ? (dark ? kTodayDark : kTodayBright) : kNone;
+        if (auto* ring = cell.ring.TryGet()) {
+            ring->gameObject().SetActive(date == today);
+            ring->color = dark ? kTodayDark : kTodayBright;
+        }
+        for (std::size_t lane = 0; lane < cell.bands.size(); ++lane) {
+            const GrowthMark& mark = growth[static_cast<std::size_t>(day - 1)][lane];
+            paintBand(cell.bands[lane], mark, cellWidth, bandInset, mark.thing >= 0);
+        }
         // The last Thing finished that day, if any.
         const ShelfEntry* finishedThere = nullptr;
         const std::string text = engine::FormatDate(date);
@@ -168,6 +341,16 @@ void CalendarPage::Refresh() {
         legend[0]->color = dark ? kOpenedDark : kOpenedBright;
         legend[1]->color = dark ? kPressedDark : kPressedBright;
         legend[2]->color = dark ? kTodayDark : kTodayBright;
+    }
+    // The band of the legend in the colour of the first Thing that grew this month (the
+    // heart's when none did).
+    {
+        GrowthMark sample;
+        for (const DayGrowth& lanes : growth)
+            for (const GrowthMark& mark : lanes)
+                if (mark.thing >= 0 && (sample.thing < 0 || mark.thing < sample.thing))
+                    sample.thing = mark.thing;
+        paintBand(grewSample, sample, grewSampleWidth, 0.0f, true);
     }
 
     const auto days = [&](std::int32_t count) {
@@ -191,7 +374,8 @@ void CalendarPage::Refresh() {
             const auto date = engine::ParseDate(entry.date);
             const ThingKind* kind = FindThingKind(entry.kind);
             if (!date || !kind || MonthOf(*date) != shown_) continue;
-            ui::Node row(*list, "CalendarThing" + std::to_string(index++));
+            const std::string rowName = "CalendarThing" + std::to_string(index++);
+            ui::Node row(*list, rowName);
             row.Size(kRowWidth, kRowHeight)
                 .Image("sprites/ui/achievement_card.svg", palette::kWhite)
                 .Tag("ShelfCard")
@@ -204,6 +388,14 @@ void CalendarPage::Refresh() {
                 .Image(kind->SpritePath(kind->stages, entry.dark && kind->darkSet != nullptr))
                 .PreserveAspect()
                 .RaycastTarget(false);
+            // The colour its growing days are marked in, under its picture.
+            if (!entry.started.empty()) {
+                const Band band = BuildBand(row, rowName + "Grew", 30, kRowHeight - 34, kPicture, 12);
+                const Color color = GrowthColor(entry.kind, dark);
+                band.bar->color = color;
+                band.startCap->color = color;
+                band.endCap->color = color;
+            }
             const std::string when = say("calendarDate");
             const std::string dateText =
                 Replace(Replace(Replace(when, "{day}", std::to_string(date->day)), "{month}",

@@ -23,10 +23,14 @@ constexpr float kArrow = 140.0f;
 constexpr float kHeaderHeight = 160.0f;
 constexpr float kWeekdayHeight = 64.0f;
 constexpr float kCellWidth = kWidth / 7;
-constexpr float kCellHeight = 122.0f;
+// A day: its disc at the top, under it the lanes of the bands of the Things that grew.
 constexpr float kDisc = 104.0f;
+constexpr float kDiscTop = 4.0f;
+constexpr float kBand = 12.0f;
+constexpr float kBandGap = 4.0f;
+constexpr float kCellHeight = kDiscTop + kDisc + kGrowthLanes * (kBandGap + kBand) + 2.0f;
 constexpr float kThingMark = 62.0f;
-constexpr float kLegendHeight = 90.0f;
+constexpr float kLegendHeight = 72.0f;
 constexpr float kStreakHeight = 190.0f;
 
 // A node of a row, placed from the left end of the month's own width, which stays in the middle
@@ -97,6 +101,9 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
     swipe.page = &page;
     swipe.scroll = &scroll.Get<engine::ScrollRect>();
     page.weekHeight = kCellHeight;
+    page.cellWidth = kCellWidth;
+    page.bandInset = (kCellWidth - kDisc) / 2;
+    page.bandHeight = kBand;
     for (int i = 0; i < CalendarPage::kCells; ++i) {
         const float x = static_cast<float>(i % 7) * kCellWidth;
         const float y = static_cast<float>(i / 7) * kCellHeight;
@@ -104,14 +111,14 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
         ui::Node cell = Place(grid, name, x, y, kCellWidth, kCellHeight);
         CalendarPage::Cell cellParts{};
         cellParts.object = &cell.object();
-        const float left = (kCellWidth - kDisc) / 2, top = (kCellHeight - kDisc) / 2;
+        const float left = (kCellWidth - kDisc) / 2, top = kDiscTop;
         ui::Node disc = At(cell, name + "Disc", left, top, kDisc, kDisc);
         disc.Image("sprites/ui/day_disc.svg", palette::kClearWhite).RaycastTarget(false);
         cellParts.disc = &disc.Get<engine::Image>();
         ui::Node ring = At(cell, name + "Today", left - 4, top - 4, kDisc + 8, kDisc + 8);
         ring.Image("sprites/ui/day_ring.svg", palette::kClearWhite).RaycastTarget(false);
         cellParts.ring = &ring.Get<engine::Image>();
-        ui::Node number = At(cell, name + "Number", 0, 0, kCellWidth, kCellHeight);
+        ui::Node number = At(cell, name + "Number", 0, top, kCellWidth, kDisc);
         number.Text("", 38, palette::kText).RaycastTarget(false);
         cellParts.number = &number.Get<engine::Text>();
         ui::Node thing = At(cell, name + "Thing", kCellWidth - kThingMark, 0, kThingMark,
@@ -119,30 +126,48 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
         thing.Image("sprites/ui/day_disc.svg").PreserveAspect().RaycastTarget(false);
         thing.Active(false);
         cellParts.thing = &thing.Get<engine::Image>();
+        for (int lane = 0; lane < kGrowthLanes; ++lane) {
+            const float y = top + kDisc + kBandGap + static_cast<float>(lane) * (kBand + kBandGap);
+            CalendarPage::Band& band = cellParts.bands[static_cast<std::size_t>(lane)];
+            band = BuildBand(cell, name + "Grew" + std::to_string(lane), 0, y, kCellWidth, kBand);
+            band.bar->gameObject().SetActive(false);
+        }
         page.cells.push_back(cellParts);
     }
 
-    // What the marks mean.
-    ui::Node legend = At(content, "CalendarLegend", 0, 0, kWidth, kLegendHeight);
-    const char* const kLegend[] = {"calendarOpened", "calendarPressed", "calendarToday"};
-    const float third = kWidth / 3;
-    for (int i = 0; i < 3; ++i) {
-        const bool ringed = i == 2;
-        ui::Node sample = Place(legend, std::string("Sample") + kLegend[i], i * third + 4,
-                             (kLegendHeight - 56) / 2, 56, 56);
-        sample.Image(ringed ? "sprites/ui/day_ring.svg" : "sprites/ui/day_disc.svg",
-                     palette::kClearWhite)
-            .RaycastTarget(false);
-        page.legend.emplace_back(&sample.Get<engine::Image>());
-        ui::Node label =
-            Place(legend, std::string("Label") + kLegend[i], i * third + 72, 0, third - 80,
-               kLegendHeight);
+    // What the marks mean, two by two.
+    ui::Node legend = At(content, "CalendarLegend", 0, 0, kWidth, 2 * kLegendHeight);
+    const char* const kLegend[] = {"calendarOpened", "calendarPressed", "calendarToday",
+                                   "calendarGrew"};
+    const float half = kWidth / 2;
+    constexpr float kSample = 56.0f;
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(i % 2) * half + 4;
+        const float y = static_cast<float>(i / 2) * kLegendHeight;
+        const std::string name = std::string("Sample") + kLegend[i];
+        if (i < 3) {
+            const bool ringed = i == 2;
+            ui::Node sample = Place(legend, name, x, y + (kLegendHeight - kSample) / 2, kSample,
+                                    kSample);
+            sample.Image(ringed ? "sprites/ui/day_ring.svg" : "sprites/ui/day_disc.svg",
+                         palette::kClearWhite)
+                .RaycastTarget(false);
+            page.legend.emplace_back(&sample.Get<engine::Image>());
+        } else {
+            // A short band under the sample's place, as under a day.
+            ui::Node holder = Place(legend, name, x, y, kSample, kLegendHeight);
+            page.grewSample = BuildBand(holder, name + "Band", 0, (kLegendHeight - kBand) / 2,
+                                        kSample, kBand);
+            page.grewSampleWidth = kSample;
+        }
+        ui::Node label = Place(legend, std::string("Label") + kLegend[i], x + kSample + 16, y,
+                               half - kSample - 28, kLegendHeight);
         Localized(label, parts.texts, kLegend[i], 32, palette::kText, TextAnchor::MiddleLeft);
     }
 
     // The streak and its record, side by side, each half the width like the cards below.
     ui::Node streaks = At(content, "CalendarStreaks", 0, 0, kWidth, kStreakHeight);
-    const float half = (kWidth - 24) / 2;
+    const float cardHalf = (kWidth - 24) / 2;
     for (int i = 0; i < 2; ++i) {
         const bool record = i == 1;
         ui::Node card(streaks, record ? "BestStreak" : "CurrentStreak");
@@ -152,10 +177,10 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
             .Pos(record ? 12.0f : 0.0f, 0);
         card.Image("sprites/ui/achievement_card.svg", palette::kWhite).Tag("ShelfCard");
         const std::string id = record ? "BestStreak" : "CurrentStreak";
-        ui::Node value = At(card, id + "Value", 30, 22, half - 60, 80);
+        ui::Node value = At(card, id + "Value", 30, 22, cardHalf - 60, 80);
         value.Text("", 52, palette::kText, TextAnchor::MiddleLeft).Bold();
         (record ? page.best : page.streak) = &value.Get<engine::Text>();
-        ui::Node name = At(card, id + "Name", 30, 104, half - 60, 60);
+        ui::Node name = At(card, id + "Name", 30, 104, cardHalf - 60, 60);
         Localized(name, parts.texts, record ? "calendarBest" : "calendarStreak", 32,
                   palette::kSoftText, TextAnchor::MiddleLeft)
             .Tag("SoftText");

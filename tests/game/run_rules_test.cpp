@@ -466,3 +466,81 @@ TEST(RunRules, TheSavedDayHistoryIsMarkedInPlaceAndAnUnreadableOneKeptAside) {
     EXPECT_EQ(store.GetString("daysSeenUnreadable"), "2027-03-01:zz");
     EXPECT_EQ(store.GetString("daysSeen"), "2027-03-04:1");
 }
+
+namespace {
+
+// A history of pressed days, each given as a date.
+quillory::DayHistory PressedOn(std::initializer_list<const char*> dates) {
+    quillory::DayHistory history;
+    for (const char* date : dates)
+        history = *quillory::RecordDay(history, *engine::ParseDate(date),
+                                       quillory::kDayOpened | quillory::kDayPressed);
+    return history;
+}
+
+std::string Dates(const std::vector<engine::LocalDate>& days) {
+    std::string out;
+    for (const auto& day : days) {
+        if (!out.empty()) out += ' ';
+        out.append(engine::FormatDate(day));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(RunRules, AThingGrewOnThePressedDaysOfItsWaitOnly) {
+    // Pressed across the end of February, with the 2nd of March only opened.
+    quillory::DayHistory history =
+        PressedOn({"2027-02-20", "2027-02-27", "2027-02-28", "2027-03-01", "2027-03-03",
+                   "2027-03-10"});
+    history = *quillory::RecordDay(history, *engine::ParseDate("2027-03-02"), quillory::kDayOpened);
+    struct Case {
+        const char* started;
+        const char* finished;
+        const char* grew;
+    };
+    const Case cases[] = {
+        // Across the month's end; the day only opened is no growing day.
+        {"2027-02-27", "2027-03-03", "2027-02-27 2027-02-28 2027-03-01 2027-03-03"},
+        // Both ends count.
+        {"2027-03-01", "2027-03-01", "2027-03-01"},
+        {"2027-03-03", "2027-03-10", "2027-03-03 2027-03-10"},
+        // Days outside the history, before and after it, were never pressed.
+        {"2027-01-01", "2027-02-20", "2027-02-20"},
+        {"2027-03-11", "2027-04-30", ""},
+        // Begun after it was finished (the clock was turned back in between): none.
+        {"2027-03-03", "2027-03-01", ""},
+        // No first day kept, or one that does not read: none.
+        {"", "2027-03-03", ""},
+        {"2027-02-30", "2027-03-03", ""},
+        {"27.02.2027", "2027-03-03", ""},
+        {"2027-02-27", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.started) + " to " + c.finished);
+        EXPECT_EQ(Dates(quillory::GrowingDays(history, c.started, c.finished)), c.grew);
+    }
+    EXPECT_TRUE(quillory::GrowingDays({}, "2027-02-27", "2027-03-03").empty());
+}
+
+TEST(RunRules, TheRunInProgressBeganItsWaitBeforeTheDayItIsDue) {
+    SavedRun run;
+    run.firstTime = 1;
+    run.days = 10;
+    EXPECT_EQ(quillory::RunStarted(run, "2027-03-05"), *engine::ParseDate("2027-02-23"));
+    // No run, a complete one (it is on the shelf), no wait or no due day that reads: unknown.
+    SavedRun none = run;
+    none.firstTime = 0;
+    SavedRun complete = run;
+    complete.thingComplete = 1;
+    SavedRun noWait = run;
+    noWait.days = 0;
+    EXPECT_EQ(quillory::RunStarted(none, "2027-03-05"), std::nullopt);
+    EXPECT_EQ(quillory::RunStarted(complete, "2027-03-05"), std::nullopt);
+    EXPECT_EQ(quillory::RunStarted(noWait, "2027-03-05"), std::nullopt);
+    EXPECT_EQ(quillory::RunStarted(run, ""), std::nullopt);
+    EXPECT_EQ(quillory::RunStarted(run, "2027-13-01"), std::nullopt);
+    // A wait that would have begun before the calendar's first day.
+    EXPECT_EQ(quillory::RunStarted(run, "0001-01-05"), std::nullopt);
+}
