@@ -53,12 +53,10 @@ std::string Replace(std::string text, const std::string& what, const std::string
 }  // namespace
 
 std::vector<std::string> CalendarTextKeys() {
-    std::vector<std::string> keys = {"calendarFirstWeekday", "calendarDate", "calendarDays",
-                                     "calendarDaysOne"};
+    std::vector<std::string> keys = {"calendarFirstWeekday", "calendarDays", "calendarDaysOne"};
     for (int day = 0; day < 7; ++day) keys.push_back("calendarWeekday" + std::to_string(day));
     for (int month = 1; month <= 12; ++month) {
         keys.push_back("calendarMonth" + std::to_string(month));
-        keys.push_back("calendarOfMonth" + std::to_string(month));
     }
     return keys;
 }
@@ -396,11 +394,7 @@ void CalendarPage::Refresh() {
                 band.startCap->color = color;
                 band.endCap->color = color;
             }
-            const std::string when = say("calendarDate");
-            const std::string dateText =
-                Replace(Replace(Replace(when, "{day}", std::to_string(date->day)), "{month}",
-                                say("calendarOfMonth" + std::to_string(date->month))),
-                        "{year}", std::to_string(date->year));
+            const std::string dateText = LongDate(a, language, entry.date);
             const auto line = [&](const char* name, float y, float height) {
                 ui::Node node(row.object(), name);
                 node.Anchor(ui::anchor::TopLeft)

@@ -52,6 +52,9 @@ engine::Button& Arrow(Parts& parts, const ui::Node& header, const std::string& n
     ui::Node label = round.Child("Label");
     label.Fill(0, 0, 0, 10);
     Localized(label, parts.texts, key, 72, palette::kText).Bold();
+    // An arrow reads as what it does.
+    ReaderName(round, parts.texts, std::string(key) == "calendarPreviousMonth" ? "readerPreviousMonth"
+                                                                              : "readerNextMonth");
     return round.Get<engine::Button>();
 }
 
