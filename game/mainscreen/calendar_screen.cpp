@@ -9,6 +9,7 @@
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
 #include "engine/store/store.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -53,7 +54,8 @@ std::string Replace(std::string text, const std::string& what, const std::string
 }  // namespace
 
 std::vector<std::string> CalendarTextKeys() {
-    std::vector<std::string> keys = {"calendarFirstWeekday", "calendarDays", "calendarDaysOne"};
+    std::vector<std::string> keys = {"calendarFirstWeekday", "calendarDays", "calendarDaysOne",
+                                     "readerCalendarMonth"};
     for (int day = 0; day < 7; ++day) keys.push_back("calendarWeekday" + std::to_string(day));
     for (int month = 1; month <= 12; ++month) {
         keys.push_back("calendarMonth" + std::to_string(month));
@@ -246,9 +248,23 @@ void CalendarPage::Refresh() {
     shown_ = std::clamp(shown_, span.first, span.last);
     if (auto* button = previous.TryGet()) button->SetInteractable(span.first < shown_);
     if (auto* button = next.TryGet()) button->SetInteractable(shown_ < span.last);
-    if (auto* label = title.TryGet())
+    if (auto* label = title.TryGet()) {
         label->text =
             say("calendarMonth" + std::to_string(shown_.month)) + " " + std::to_string(shown_.year);
+        // What the grid shows, in words for a screen reader: the month's days opened and
+        // evolved.
+        int opened = 0, evolved = 0;
+        for (int day = 1; day <= engine::DaysInMonth(shown_.year, shown_.month); ++day) {
+            const engine::LocalDate date{shown_.year, shown_.month, day};
+            opened += history.Opened(date) || history.Pressed(date) ? 1 : 0;
+            evolved += history.Pressed(date) ? 1 : 0;
+        }
+        auto* reader = label->gameObject().GetComponent<engine::Accessible>();
+        if (!reader) reader = &label->gameObject().AddComponent<engine::Accessible>();
+        reader->SetValue(Replace(Replace(say("readerCalendarMonth"), "{opened}",
+                                         std::to_string(opened)),
+                                 "{evolved}", std::to_string(evolved)));
+    }
 
     const int firstWeekday = std::clamp(std::atoi(say("calendarFirstWeekday").c_str()), 0, 6);
     for (std::size_t i = 0; i < weekdays.size(); ++i)
@@ -374,6 +390,7 @@ void CalendarPage::Refresh() {
             if (!date || !kind || MonthOf(*date) != shown_) continue;
             const std::string rowName = "CalendarThing" + std::to_string(index++);
             ui::Node row(*list, rowName);
+            row.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
             row.Size(kRowWidth, kRowHeight)
                 .Image("sprites/ui/achievement_card.svg", palette::kWhite)
                 .Tag("ShelfCard")

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/platform/input.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_stop.h"
@@ -179,6 +180,7 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
             .Size(-12, kStreakHeight)
             .Pos(record ? 12.0f : 0.0f, 0);
         card.Image("sprites/ui/achievement_card.svg", palette::kWhite).Tag("ShelfCard");
+        card.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
         const std::string id = record ? "BestStreak" : "CurrentStreak";
         ui::Node value = At(card, id + "Value", 30, 22, cardHalf - 60, 80);
         value.Text("", 52, palette::kText, TextAnchor::MiddleLeft).Bold();
