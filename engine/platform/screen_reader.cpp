@@ -39,11 +39,13 @@ void ScreenReader::SetLanguage(std::string tag) {
 void ScreenReader::Activate(std::uint64_t id) {
     requests_.push_back({Request::Kind::Activate, id});
     changed_.Raise();
+    requested_.Raise();
 }
 
 void ScreenReader::Focus(std::uint64_t id) {
     requests_.push_back({Request::Kind::Focus, id});
     changed_.Raise();
+    requested_.Raise();
 }
 
 std::vector<ScreenReader::Request> ScreenReader::TakeRequests() {

@@ -65,6 +65,10 @@ public:
     // (a label's text, a count, a control taking presses again).
     WakeSignal& changed() { return changed_; }
     void Changed() { changed_.Raise(); }
+    // Raised when the platform asks for a press or a focus (see Activate, Focus): what waits
+    // only for those (the keyboard's ring with nothing in it) sleeps on this, not on every
+    // change the reader may read.
+    WakeSignal& requested() { return requested_; }
 
     // The screen in front; goes to the backend when it differs from the last.
     void Publish(ReaderScreen screen);
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<ScreenReaderBackend> backend_;
     WakeSignal listeningChanged_;
     WakeSignal changed_;
+    WakeSignal requested_;
     ReaderScreen screen_;
     std::uint64_t publications_ = 0;
     std::vector<std::string> announced_;

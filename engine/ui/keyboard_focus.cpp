@@ -501,7 +501,7 @@ void KeyboardFocus::Update() {
     // (or the screen reader moving to a control, which puts the ring there).
     if (!focused_.TryGet() && !holding_) {
         SleepUntil(input.keysPressed());
-        SleepUntil(app().Service<ScreenReader>().changed());
+        SleepUntil(app().Service<ScreenReader>().requested());
     }
 }
 

@@ -161,9 +161,10 @@ TEST_F(UiReader, FollowsChangesAndRestsWhenTheScreenDoes) {
         EXPECT_EQ(shown, was + 1);
         change.check();
         EXPECT_EQ(Node("Play now")->id, playId);
-        // Nothing moves on this screen: the tree sleeps again at once.
-        EXPECT_GT(reader().changed().sleepers(), 0u);
+        // Once the change has settled (a control taking presses fades its tint in) the tree
+        // sleeps again.
         Frames(90);
+        EXPECT_GT(reader().changed().sleepers(), 0u);
     }
 }
 
@@ -212,4 +213,18 @@ TEST_F(UiReader, BuildsNothingWithoutAListenerAndPassesLinesOn) {
     EXPECT_EQ(reader().publications(), 1u);
     reader().Announce("Round over");
     EXPECT_EQ(said, (std::vector<std::string>{"Round over"}));
+}
+
+// A label the reader may read changing on a resting screen (the countdown's next second) asks
+// for no frame of its own: only the page's requests wake the keyboard's empty ring.
+TEST_F(UiReader, ChangesAskNoFrameOfTheirOwnAndRequestsWakeTheRing) {
+    BuildScreen();
+    Frames(5);
+    EXPECT_EQ(reader().changed().sleepers(), 0u);
+    EXPECT_GT(reader().requested().sleepers(), 0u);
+    reader().Changed();
+    EXPECT_FALSE(app.wantsEveryFrame());
+    reader().Focus(1);
+    EXPECT_EQ(reader().requested().sleepers(), 0u);
+    EXPECT_TRUE(app.wantsEveryFrame());
 }
