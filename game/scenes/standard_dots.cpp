@@ -121,6 +121,9 @@ engine::ObjectBuilder Burst(engine::App& app, BurstLook look) {
             burst.lifetime = lifetime;
             burst.gravity = {0.0f, -900.0f};
             burst.sizeOverLife = Curve<float>{{0.0f, size}, {1.0f, size * 0.4f}};
+            // Whole until they have shrunk, then gone quickly: a white star half see-through
+            // reads as a grey one on the dark background.
+            burst.alphaOverLife = Curve<float>{{0.0f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}};
             on.AddComponent<engine::ParticleGraphic>();
         };
         add(object, light, palette::kWhite, look.white, look.size, look.whiteLife);
