@@ -120,7 +120,11 @@ engine::ObjectBuilder Burst(engine::App& app, BurstLook look) {
             burst.speed = look.speed;
             burst.lifetime = lifetime;
             burst.gravity = {0.0f, -900.0f};
-            burst.sizeOverLife = Curve<float>{{0.0f, size}, {1.0f, size * 0.4f}};
+            // Whole while they fly, then they dwindle to a point as they go: a white star half
+            // see-through reads as a grey one on the dark background, a small one does not.
+            burst.sizeOverLife =
+                Curve<float>{{0.0f, size}, {0.75f, size * 0.5f}, {1.0f, size * 0.1f, Ease::Out}};
+            burst.alphaOverLife = Curve<float>{{0.0f, 1.0f}, {0.75f, 1.0f}, {1.0f, 0.0f}};
             on.AddComponent<engine::ParticleGraphic>();
         };
         add(object, light, palette::kWhite, look.white, look.size, look.whiteLife);

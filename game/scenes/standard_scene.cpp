@@ -84,7 +84,8 @@ public:
 // Slides its object down by `drop` while a run is in progress (the wait entry hidden and the
 // Thing not complete), so the Thing and the dots close up on the evolve button instead of
 // leaving the entry's place empty; up by `lift` while the wait entry asks for a wait, so the
-// small first stage stands where the eye lands, in the countdown's empty place. Only the
+// small first stage stands where the eye lands, in the countdown's empty place (with reduced
+// motion they jump there instead of sliding). Only the
 // entry's and the banner's being shown decide where it goes: settled, it sleeps until an
 // object is switched on or off, and while it moves it asks for the frames it moves in.
 class CloseUp : public engine::Component {
@@ -109,8 +110,10 @@ public:
         const bool asking = field && field->activeSelf() && !complete &&
                             app().store().GetInt(keys::kFirstTime) == 0;
         const float target = running ? drop : asking ? -lift : 0.0f;
-        // Eases out over about a quarter of a second.
-        const float step = std::min(1.0f, app().time().deltaTime * 14.0f);
+        // Eases out over about a quarter of a second; reduced motion puts them in their new
+        // place at once, as the calm completion lets its parts appear where they stand.
+        const float step =
+            ReducedMotion(app()) ? 1.0f : std::min(1.0f, app().time().deltaTime * 14.0f);
         offset_ += (target - offset_) * step;
         if (std::abs(target - offset_) < 0.5f) offset_ = target;
         rect->SetAnchoredPosition({base_.x, base_.y - offset_});
@@ -306,6 +309,32 @@ public:
 private:
     bool started_ = false;
     float shown_ = 1.0f;
+};
+
+// A control that fades in takes presses, keyboard focus and the screen reader's attention
+// only once it can be seen: until its face is half drawn it is not interactable, so a tap on
+// the empty place does nothing and the ring passes over it. Settled in sight, it sleeps until
+// an object is switched on or off.
+class PressableWhenSeen : public engine::Component {
+public:
+    engine::Image* face = nullptr;
+    engine::Selectable* control = nullptr;
+    engine::Accessible* reader = nullptr;
+
+protected:
+    void OnEnable() override { Apply(); }
+    void LateUpdate() override {
+        Apply();
+        if (face && face->color.a >= 1.0f) SleepUntil(app().activityChanged());
+    }
+
+private:
+    void Apply() {
+        if (!face || !control) return;
+        const bool seen = face->color.a >= 0.5f;
+        if (control->interactable() != seen) control->SetInteractable(seen);
+        if (reader && reader->hidden() == seen) reader->SetHidden(!seen);
+    }
 };
 
 ThingContainer::SpriteSet LoadSet(engine::Assets& assets, const ThingKind& kind, bool dark) {
@@ -551,6 +580,16 @@ void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
     label.Fill(28, 0, 28, 10);
     Localized(label, parts.texts, "newThing", 50, palette::kWhite).Bold();
     mainScreen.newThingButton = &button.object();
+    // Unseen while its clip waits for the ribbon, and untouchable then; taking presses does
+    // not change its look.
+    auto& selectable = button.Get<engine::Button>();
+    engine::ColorBlock tints = selectable.colors();
+    tints.disabledColor = palette::kWhite;
+    selectable.SetColors(tints);
+    auto& seen = button.Add<PressableWhenSeen>();
+    seen.face = &button.Get<engine::Image>();
+    seen.control = &selectable;
+    seen.reader = &button.Add<engine::Accessible>();
     // The last beat of a completion: it waits for the ribbon, then rises into place (reduced
     // motion: it fades in).
     auto& clips = button.Add<engine::Animation>();

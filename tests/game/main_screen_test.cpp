@@ -4,6 +4,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/keyboard_focus.h"
+#include "engine/anim/particle_burst.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/thing.h"
@@ -291,4 +293,111 @@ TEST_F(GameFixture, TheWaitEntryAsksItsQuestionAndGivesItsPlaceToTheError) {
     session->Frames(3);
     EXPECT_FALSE(question.activeInHierarchy());
     EXPECT_FLOAT_EQ(ImageAlpha(evolve), 1.0f);
+}
+
+TEST_F(GameFixture, TheWayOnTakesNoPressAndNoRingStopWhileItIsUnseen) {
+    for (const int reduced : {0, 1}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        app().store().SetInt("reducedMotion", reduced);
+        app().store().SetInt("rateMessageDismissed", 1);
+        // Every achievement already earned: no card comes up over the screen and its ring.
+        for (int i = 0; i < 50; ++i) app().store().SetInt("Achievement" + std::to_string(i), 1);
+        StartWithRun(6, 1, 6, 7.0f);
+        auto* uic = app().FindObjectOfType<UIController>();
+        session->Frames(100);
+        uic->RemoveQuoteScreen();
+        session->Frames(60);
+        engine::GameObject& way = *uic->newThingButton;
+        auto& wayButton = *way.GetComponent<engine::Button>();
+        auto* ring = app().FindObjectOfType<engine::KeyboardFocus>();
+        ASSERT_NE(ring, nullptr);
+        auto inRing = [&] {
+            for (const auto& stop : ring->Reachable())
+                if (stop.object == &way) return true;
+            return false;
+        };
+        app().Find("Button")->GetComponent<engine::Button>()->Press();
+        // The rules switch at the press, as before.
+        EXPECT_EQ(app().store().GetInt("thingComplete"), 1);
+        EXPECT_TRUE(uic->complete->activeSelf());
+
+        // Shown but not yet drawn: a press does nothing and the ring passes over it.
+        int unseen = 0;
+        for (int frame = 1; frame <= 90; ++frame) {
+            session->Frames(1);
+            if (ImageAlpha(way) >= 0.5f) break;
+            ++unseen;
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            EXPECT_TRUE(way.activeInHierarchy());
+            EXPECT_FALSE(wayButton.IsInteractable());
+            EXPECT_FALSE(inRing());
+            wayButton.Press();
+            EXPECT_FALSE(uic->escapeBtn->activeSelf()) << "an unseen press opened the kinds";
+        }
+        EXPECT_GT(unseen, 40) << "unseen for about 0.7 s";
+        // Once it is there it is the way on.
+        session->Frames(70);
+        EXPECT_FLOAT_EQ(ImageAlpha(way), 1.0f);
+        EXPECT_TRUE(wayButton.IsInteractable());
+        EXPECT_TRUE(inRing());
+        wayButton.Press();
+        EXPECT_TRUE(uic->escapeBtn->activeSelf());
+        uic->TriggerPanel(false);
+        session->Frames(60);
+    }
+}
+
+TEST_F(GameFixture, WithReducedMotionTheThingAndTheDotsJumpToTheirPlace) {
+    app().store().SetInt("reducedMotion", 1);
+    StartWithRun(20, 0, 1, 2.0f);
+    auto* uic = app().FindObjectOfType<UIController>();
+    session->Frames(100);
+    uic->RemoveQuoteScreen();
+    session->Frames(60);
+    engine::GameObject& thing = app().FindObjectOfType<quillory::Thing>()->gameObject();
+    engine::GameObject& dots = *app().Find("Dots");
+    auto y = [](engine::GameObject& o) {
+        return o.GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    };
+    const float thingDown = y(thing), dotsDown = y(dots);
+    // The entry comes back and goes again: each time the whole way in the frame after.
+    uic->inputField->gameObject().SetActive(true);
+    session->Frames(2);
+    EXPECT_NEAR(y(thing) - thingDown, 76.0f, 0.01f);
+    EXPECT_NEAR(y(dots) - dotsDown, 76.0f, 0.01f);
+    EXPECT_FALSE(app().wantsEveryFrame()) << "nothing left to move";
+    uic->inputField->gameObject().SetActive(false);
+    session->Frames(2);
+    EXPECT_EQ(y(thing), thingDown);
+    EXPECT_EQ(y(dots), dotsDown);
+}
+
+TEST_F(GameFixture, TheCompletionBurstsStarsStayWholeUntilTheyHaveShrunk) {
+    // A white star half see-through is a grey star on the dark background: the stars keep
+    // their colour whole for most of their life and fade only once small.
+    app().store().SetInt("rateMessageDismissed", 1);
+    StartWithRun(6, 1, 6, 7.0f);
+    auto* uic = app().FindObjectOfType<UIController>();
+    session->Frames(100);
+    uic->RemoveQuoteScreen();
+    session->Frames(60);
+    app().Find("Button")->GetComponent<engine::Button>()->Press();
+    session->Frames(16);
+    ASSERT_EQ(CountObjects("CompleteBurst"), 1);
+    engine::GameObject* burst = app().Find("CompleteBurst");
+    ASSERT_NE(burst, nullptr);
+    const auto bursts = burst->GetComponentsInChildren<engine::ParticleBurst>(true);
+    ASSERT_EQ(bursts.size(), 2u) << "the white stars and the golden ones";
+    int seen = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        session->Frames(1);
+        for (const auto* stars : bursts)
+            for (const auto& star : stars->particles()) {
+                const float life = star.age / star.lifetime;
+                if (life > 0.6f) continue;
+                ++seen;
+                EXPECT_FLOAT_EQ(star.alpha, 1.0f) << "at " << life << " of its life";
+            }
+    }
+    EXPECT_GT(seen, 100);
 }
