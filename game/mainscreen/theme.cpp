@@ -212,16 +212,6 @@ void ThemeRoles::Gather(Widget& widget) {
             if (!label->gameObject().GetComponent<ThemeRole>()) widget.labels.emplace_back(label);
 }
 
-void ThemePainter::Wire(engine::App& app, Widgets widgets) {
-    widgets_ = widgets;
-    camera_ = engine::Camera::Main(app);
-    // The scene's widgets are built in the bright theme's colours, and stay as built until a
-    // switch; one built from now on is painted in the theme in front as it comes.
-    auto& roles = app.Service<ThemeRoles>();
-    for (auto* role : app.FindObjectsOfType<ThemeRole>(true)) roles.Join(app, *role);
-    roles.Show(app, Bright(), false);
-}
-
 void ThemeRoles::Paint(Widget& widget, const ThemeColours& theme) {
     ThemeRole* role = widget.role.TryGet();
     if (!role) return;
@@ -268,6 +258,16 @@ void ThemeRoles::Paint(Widget& widget, const ThemeColours& theme) {
         SetLabel(object, paint.colour);
     else
         SetImage(object, paint.colour);
+}
+
+void ThemePainter::Wire(engine::App& app, Widgets widgets) {
+    widgets_ = widgets;
+    camera_ = engine::Camera::Main(app);
+    // The scene's widgets are built in the bright theme's colours, and stay as built until a
+    // switch; one built from now on is painted in the theme in front as it comes.
+    auto& roles = app.Service<ThemeRoles>();
+    for (auto* role : app.FindObjectsOfType<ThemeRole>(true)) roles.Join(app, *role);
+    roles.Show(app, Bright(), false);
 }
 
 void ThemePainter::Apply(engine::App& app, bool dark) {

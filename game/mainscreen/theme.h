@@ -70,7 +70,6 @@ SwitchColours SwitchLook(bool dark, bool on);
 // after its image or label (and a button after its labels).
 class ThemeRole : public engine::Component {
 public:
-
     enum class Role {
         Separator,         // the menu's divider: its image
         Icon,              // a line icon that follows the theme (share, reset): its image
@@ -101,7 +100,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    Role role = Role::Icon;
+    Role role;
 
 private:
     friend class ThemeRoles;
