@@ -20,6 +20,7 @@
 #include "game/core/saved_keys.h"
 #include "game/core/thing_kinds.h"
 #include "game/mainscreen/extra_screens.h"
+#include "game/mainscreen/theme.h"
 #include "game/mainscreen/ui_controller.h"
 
 namespace quillory {
@@ -393,8 +394,8 @@ void CalendarPage::Refresh() {
             row.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
             row.Size(kRowWidth, kRowHeight)
                 .Image("sprites/ui/achievement_card.svg", palette::kWhite)
-                .Tag("ShelfCard")
                 .RaycastTarget(false);
+            Themed(row, ThemeRole::Role::Card);
             ui::Node(row.object(), "Picture")
                 .Anchor(ui::anchor::TopLeft)
                 .Pivot(0.0f, 1.0f)
@@ -420,25 +421,25 @@ void CalendarPage::Refresh() {
                     .Pos(170, -y);
                 return node;
             };
-            line("Kind", 18, 60)
-                .Text(say(std::string(kind->name)), 40, palette::kText,
-                      engine::TextAnchor::MiddleLeft)
-                .Bold();
+            Themed(line("Kind", 18, 60)
+                       .Text(say(std::string(kind->name)), 40, palette::kText,
+                             engine::TextAnchor::MiddleLeft)
+                       .Bold(),
+                   ThemeRole::Role::Text);
             const std::string waited = entry.days == 1
                                            ? say("shelfWaitedOne")
                                            : Replace(say("shelfWaited"), "{days}",
                                                      std::to_string(entry.days));
-            line("Finished", 78, 46)
-                .Text(Replace(say("shelfFinished"), "{date}", dateText), 32, palette::kSoftText,
-                      engine::TextAnchor::MiddleLeft)
-                .Tag("SoftText");
-            line("Waited", 128, 46)
-                .Text(waited, 32, palette::kSoftText, engine::TextAnchor::MiddleLeft)
-                .Tag("SoftText");
+            Themed(line("Finished", 78, 46)
+                       .Text(Replace(say("shelfFinished"), "{date}", dateText), 32,
+                             palette::kSoftText, engine::TextAnchor::MiddleLeft),
+                   ThemeRole::Role::Caption);
+            Themed(line("Waited", 128, 46)
+                       .Text(waited, 32, palette::kSoftText, engine::TextAnchor::MiddleLeft),
+                   ThemeRole::Role::Caption);
         }
         list->SetActive(index > 0);
     }
-    if (auto* theme = gameObject().GetComponentInParent<ScreenTheme>()) theme->MarkChanged();
 }
 
 void CalendarSwipe::OnBeginDrag(const engine::PointerEvent& event) {

@@ -31,13 +31,9 @@ using engine::Color;
 
 namespace {
 
-constexpr Color kDarkGrey = palette::dark::kBackground;
-constexpr Color kCream = palette::kCream;
 constexpr Color kText = palette::kText;
 constexpr Color kSoftText = palette::kSoftText;
-constexpr Color kSoftWhite = palette::dark::kSoftText;
 constexpr Color kWhite = palette::kWhite;
-constexpr Color kBlack = palette::kBlack;
 
 constexpr float kWidth = 1000.0f;
 constexpr float kCardHeight = 240.0f;
@@ -144,34 +140,6 @@ std::string LongDate(engine::App& app, Language language, const std::string& sav
     return Replace(std::move(text), "{year}", std::to_string(date->year));
 }
 
-void ScreenTheme::MarkChanged() {
-    painted_ = -1;
-    SetUpdating(true);
-    app().KeepFrames();
-}
-
-void ScreenTheme::Update() {
-    // The theme is saved: while the save stays as it was, so does the paint.
-    SleepUntil(app().saveChanged());
-    const int dark = app().store().GetInt(keys::kDarkmode) == 1 ? 1 : 0;
-    if (dark == painted_) return;
-    painted_ = dark;
-    auto* controller = mainScreen.TryGet();
-    const Color background = dark ? kDarkGrey : (controller ? controller->bright : kCream);
-    const Color text = dark ? kWhite : (controller ? controller->textColor : kText);
-    if (auto* image = gameObject().GetComponent<engine::Image>()) image->color = background;
-    if (auto* scroll = gameObject().GetChild(3))
-        if (auto* image = scroll->GetComponent<engine::Image>()) image->color = background;
-    for (auto* image : gameObject().GetComponentsInChildren<engine::Image>(true))
-        if (image->gameObject().CompareTag("ShelfCard"))
-            image->color = dark ? kBlack : (controller ? controller->achievementColor : kWhite);
-    for (auto* label : gameObject().GetComponentsInChildren<engine::Text>(true)) {
-        if (label->gameObject().GetComponentInParent<engine::Button>() != nullptr) continue;
-        const bool soft = label->gameObject().CompareTag("SoftText");
-        label->color = soft ? (dark ? kSoftWhite : kSoftText) : text;
-    }
-}
-
 void ShelfList::Refresh() {
     auto& a = app();
     const auto children = gameObject().children();
@@ -191,8 +159,8 @@ void ShelfList::Refresh() {
         ui::Node card(gameObject(), "ShelfThing" + std::to_string(index));
         card.Size(kWidth, kCardHeight)
             .Image("sprites/ui/achievement_card.svg", kWhite)
-            .Tag("ShelfCard")
             .RaycastTarget(false);
+        Themed(card, ThemeRole::Role::Card);
         card.object().SetSiblingIndex(index);
         ui::Node picture(card.object(), "Picture");
         picture.Anchor(ui::anchor::TopLeft)
@@ -202,20 +170,22 @@ void ShelfList::Refresh() {
             .Image(kind->SpritePath(kind->stages, it->dark && kind->darkSet != nullptr))
             .PreserveAspect()
             .RaycastTarget(false);
-        Line(card, "Kind", 26, 70)
-            .Text(SayIn(a, language, std::string(kind->name)), 46, kText,
-                  engine::TextAnchor::MiddleLeft)
-            .Bold();
-        Line(card, "Finished", 100, 56)
-            .Text(Replace(SayIn(a, language, "shelfFinished"), "{date}", LongDate(a, language, it->date)), 36, kSoftText,
-                  engine::TextAnchor::MiddleLeft)
-            .Tag("SoftText");
+        Themed(Line(card, "Kind", 26, 70)
+                   .Text(SayIn(a, language, std::string(kind->name)), 46, kText,
+                         engine::TextAnchor::MiddleLeft)
+                   .Bold(),
+               ThemeRole::Role::Text);
+        Themed(Line(card, "Finished", 100, 56)
+                   .Text(Replace(SayIn(a, language, "shelfFinished"), "{date}",
+                                 LongDate(a, language, it->date)),
+                         36, kSoftText, engine::TextAnchor::MiddleLeft),
+               ThemeRole::Role::Caption);
         const std::string waited = it->days == 1 ? SayIn(a, language, "shelfWaitedOne")
                                                  : Replace(SayIn(a, language, "shelfWaited"),
                                                            "{days}", std::to_string(it->days));
-        Line(card, "Waited", 158, 56)
-            .Text(waited, 36, kSoftText, engine::TextAnchor::MiddleLeft)
-            .Tag("SoftText");
+        Themed(Line(card, "Waited", 158, 56)
+                   .Text(waited, 36, kSoftText, engine::TextAnchor::MiddleLeft),
+               ThemeRole::Role::Caption);
         // A picture of it to share, on a pastel disc as the menu's actions are.
         ui::Node share(card.object(), "ShelfShare" + std::to_string(index));
         share.Anchor(ui::anchor::Right)
@@ -234,7 +204,6 @@ void ShelfList::Refresh() {
     }
     if (auto* line = empty.TryGet()) line->SetActive(entries.empty());
     if (auto* button = clear.TryGet()) button->SetActive(!entries.empty());
-    if (auto* theme = gameObject().GetComponentInParent<ScreenTheme>()) theme->MarkChanged();
 }
 
 void ShelfList::SharePicture(const ShelfEntry& entry) {

@@ -36,21 +36,6 @@ std::string SayIn(engine::App& app, Language language, const std::string& key);
 // "1. März 2027", "1er mars 2027"); text that is no saved day comes back as it is.
 std::string LongDate(engine::App& app, Language language, const std::string& saved);
 
-// Paints a screen of its own in the theme saved in "darkmode" whenever that or its content
-// changes: the background and the scroll view, cards tagged "ShelfCard", and labels that are
-// not on a button (the themes colour buttons and their labels).
-class ScreenTheme : public engine::Component {
-public:
-    void Update() override;
-    // Its screen's contents changed: painted again in the next frame.
-    void MarkChanged();
-
-    engine::Ref<UIController> mainScreen;  // whose bright colours it takes; wired in the scene
-
-private:
-    int painted_ = -1;
-};
-
 // The shelf's list: one card per finished Thing, newest first, rebuilt each time the shelf
 // opens or is cleared; the line saying how to fill it while it is empty.
 class ShelfList : public engine::Component {

@@ -132,7 +132,8 @@ ThemeColours ThemePainter::Dark() const {
             .error = dark::kError,
             .ribbon = dark::kRibbon,
             .quoteHint = palette::kClearWhite,
-            .helpLabel = std::nullopt};
+            .helpLabel = std::nullopt,
+            .toggle = brightButtonSprite};
 }
 
 ThemeColours ThemePainter::Bright() const {
@@ -159,33 +160,66 @@ ThemeColours ThemePainter::Bright() const {
             .error = palette::kErrorRed,
             .ribbon = kWhite,
             .quoteHint = textColor,
-            .helpLabel = kBlack};
+            .helpLabel = kBlack,
+            .toggle = darkButtonSprite};
 }
 
-void ThemePainter::Wire(engine::App& app, Widgets widgets) {
-    widgets_ = widgets;
-    camera_ = engine::Camera::Main(app);
-    // The scene gave each widget its role as it built it; a button also paints the labels it
-    // holds that have no role of their own.
-    for (auto* role : app.FindObjectsOfType<ThemeRole>(true)) {
-        RoleWidget widget{engine::Ref<ThemeRole>(role), {}};
-        if (role->role == ThemeRole::Role::Button || role->role == ThemeRole::Role::OverlayButton)
-            for (auto* label : role->gameObject().GetComponentsInChildren<engine::Text>(true))
-                if (!label->gameObject().GetComponent<ThemeRole>())
-                    widget.labels.emplace_back(label);
-        roles_.push_back(std::move(widget));
+void ThemeRole::Awake() {
+    app().Service<ThemeRoles>().Join(app(), *this);
+}
+
+void ThemeRole::OnDestroy() {
+    app().Service<ThemeRoles>().Leave(*this);
+}
+
+void ThemeRoles::Join(engine::App& app, ThemeRole& role) {
+    if (role.joined_) return;
+    role.joined_ = true;
+    widgets_.push_back({engine::Ref<ThemeRole>(&role), {}, false});
+    // Built while a theme is in front: painted in it now, before it is ever drawn.
+    if (theme_ && themeScene_ == app.sceneLoads()) {
+        Gather(widgets_.back());
+        Paint(widgets_.back(), *theme_);
     }
 }
 
-void ThemePainter::Paint(RoleWidget& widget, const ThemeColours& theme) {
+void ThemeRoles::Leave(ThemeRole& role) {
+    if (!role.joined_) return;
+    role.joined_ = false;
+    std::erase_if(widgets_, [&role](const Widget& widget) {
+        const ThemeRole* held = widget.role.TryGet();
+        return held == nullptr || held == &role;
+    });
+}
+
+void ThemeRoles::Show(engine::App& app, const ThemeColours& theme, bool paint) {
+    theme_ = theme;
+    themeScene_ = app.sceneLoads();
+    for (auto& widget : widgets_) {
+        Gather(widget);
+        if (paint) Paint(widget, theme);
+    }
+}
+
+// A button also paints the labels it holds that have no role of their own.
+void ThemeRoles::Gather(Widget& widget) {
+    if (widget.gathered) return;
+    ThemeRole* role = widget.role.TryGet();
+    if (!role) return;
+    widget.gathered = true;
+    if (role->role == ThemeRole::Role::Button || role->role == ThemeRole::Role::OverlayButton)
+        for (auto* label : role->gameObject().GetComponentsInChildren<engine::Text>(true))
+            if (!label->gameObject().GetComponent<ThemeRole>()) widget.labels.emplace_back(label);
+}
+
+void ThemeRoles::Paint(Widget& widget, const ThemeColours& theme) {
     ThemeRole* role = widget.role.TryGet();
     if (!role) return;
     engine::GameObject& object = role->gameObject();
     using Role = ThemeRole::Role;
     switch (role->role) {
         case Role::ThemeToggle:
-            if (auto* image = ImageOn(object))
-                image->SetSprite(theme.dark ? brightButtonSprite : darkButtonSprite);
+            if (auto* image = ImageOn(object)) image->SetSprite(theme.toggle);
             return;
         case Role::Error:
             // It keeps its alpha (it may be flashing); only its red follows the background.
@@ -226,6 +260,16 @@ void ThemePainter::Paint(RoleWidget& widget, const ThemeColours& theme) {
         SetImage(object, paint.colour);
 }
 
+void ThemePainter::Wire(engine::App& app, Widgets widgets) {
+    widgets_ = widgets;
+    camera_ = engine::Camera::Main(app);
+    // The scene's widgets are built in the bright theme's colours, and stay as built until a
+    // switch; one built from now on is painted in the theme in front as it comes.
+    auto& roles = app.Service<ThemeRoles>();
+    for (auto* role : app.FindObjectsOfType<ThemeRole>(true)) roles.Join(app, *role);
+    roles.Show(app, Bright(), false);
+}
+
 void ThemePainter::Apply(engine::App& app, bool dark) {
     const ThemeColours theme = dark ? Dark() : Bright();
     auto& store = app.store();
@@ -236,7 +280,7 @@ void ThemePainter::Apply(engine::App& app, bool dark) {
         store.SetInt(keys::kDarkmodeEnabled, 0);
     }
     if (auto* camera = camera_.TryGet()) camera->backgroundColor = theme.background;
-    for (auto& widget : roles_) Paint(widget, theme);
+    app.Service<ThemeRoles>().Show(app, theme, true);
     // The dots' lit and dim look lies in their alpha, which the paint above reset.
     if (widgets_.dotsRow) widgets_.dotsRow->Repainted();
 

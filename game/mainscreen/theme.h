@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/sprite.h"
+#include "engine/ui/build.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
@@ -52,6 +54,7 @@ struct ThemeColours {
     engine::Color ribbon;                    // the completion ribbon
     engine::Color quoteHint;                 // "tap to continue" under the quotation
     std::optional<engine::Color> helpLabel;  // the help button's label, where set
+    engine::Sprite toggle;                   // the theme toggle's picture: the other theme
 };
 
 // A setting's switch in a theme, on or off: its track and its knob.
@@ -61,8 +64,10 @@ struct SwitchColours {
 };
 SwitchColours SwitchLook(bool dark, bool on);
 
-// What a widget is to the theme, given where the scene builds it: at every switch the painter
-// colours it from the table of the theme in front, shown or hidden.
+// What a widget is to the theme, given where it is built: at every switch the painter colours
+// it from the table of the theme in front, shown or hidden. A widget built while the game runs
+// (a list's row) is coloured in the theme in front as it first becomes active; give it its role
+// after its image or label (and a button after its labels).
 class ThemeRole : public engine::Component {
 public:
     enum class Role {
@@ -89,12 +94,54 @@ public:
         ThemeToggle,       // the toggle's icon: the picture of the other theme
         HelpLabel,         // the help button's label
     };
-    Role role = Role::Icon;
+    // The role is given as it is made: a widget built while the game runs is painted by it
+    // as it is added.
+    explicit ThemeRole(Role given = Role::Icon) : role(given) {}
+    void Awake() override;
+    void OnDestroy() override;
+
+    Role role;
+
+private:
+    friend class ThemeRoles;
+    bool joined_ = false;
+};
+
+// Gives a node its role for the themes; put it on after the node's image or label.
+inline engine::ui::Node& Themed(engine::ui::Node& node, ThemeRole::Role role) {
+    node.Add<ThemeRole>(role);
+    return node;
+}
+
+// Every widget with a role, and the theme in front. The scene's own widgets join when the
+// painter is wired, hidden ones too; a widget built later joins when it first becomes active
+// and is painted in the theme in front at once. Each leaves when destroyed. One for the app; a
+// theme chosen in one scene is not taken for the widgets of the next.
+class ThemeRoles {
+public:
+    void Join(engine::App& app, ThemeRole& role);
+    void Leave(ThemeRole& role);
+    // The theme in front from now on in this scene: painted on every widget when `paint`.
+    void Show(engine::App& app, const ThemeColours& theme, bool paint);
+
+private:
+    // A widget with its role, and for a button the labels it paints with it.
+    struct Widget {
+        engine::Ref<ThemeRole> role;
+        std::vector<engine::Ref<engine::Text>> labels;
+        bool gathered = false;
+    };
+    static void Gather(Widget& widget);
+    static void Paint(Widget& widget, const ThemeColours& theme);
+
+    std::vector<Widget> widgets_;
+    std::optional<ThemeColours> theme_;
+    std::uint64_t themeScene_ = 0;  // the scene load the theme was chosen in
 };
 
 // The main screen's theme: the bright colours as the scene was authored (taken when it starts),
-// the dark theme's fixed ones, and every widget the scene gave a role. A switch paints each
-// from the table of the theme in front. The controller's colour fields refer to the authored
+// the dark theme's fixed ones. A switch paints every widget with a role (ThemeRoles) from the
+// table of the theme in front. The controller's colour fields refer to the authored
 // colours here.
 class ThemePainter {
 public:
@@ -122,16 +169,8 @@ public:
     engine::Sprite brightButtonSprite;  // the toggle in the dark theme
 
 private:
-    // A widget with its role, and for a button the labels it paints with it.
-    struct RoleWidget {
-        engine::Ref<ThemeRole> role;
-        std::vector<engine::Ref<engine::Text>> labels;
-    };
-    void Paint(RoleWidget& widget, const ThemeColours& theme);
-
     Widgets widgets_;
     engine::Ref<engine::Camera> camera_;
-    std::vector<RoleWidget> roles_;
 };
 
 }  // namespace quillory

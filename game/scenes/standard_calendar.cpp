@@ -65,7 +65,6 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
     UIController& mainScreen = parts.mainScreen;
     ui::Node scroll = FullScreen(parts, canvas, "CalendarScreen", "Calendar", "calendarTitle",
                                  [&mainScreen] { mainScreen.CalendarScreenActive(false); });
-    ui::Node(*scroll.object().parent()).Add<ScreenTheme>().mainScreen = &mainScreen;
     ui::Node content =
         scroll.Content().Vertical(16, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     auto& page = content.Add<CalendarPage>();
@@ -79,7 +78,7 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
     page.next = &Arrow(parts, header, "CalendarNext", kWidth - kArrow, "calendarNextMonth", [pages] { pages->Step(1); });
     ui::Node title =
         Place(header, "CalendarMonth", kArrow + 20, 0, kWidth - 2 * kArrow - 40, kHeaderHeight);
-    title.Text("", 52, palette::kText).Bold();
+    Themed(title.Text("", 52, palette::kText).Bold(), ThemeRole::Role::Text);
     page.title = &title.Get<engine::Text>();
     auto& stop = title.Add<engine::KeyboardStop>();
     stop.startsHere = true;
@@ -93,7 +92,8 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
     for (int i = 0; i < 7; ++i) {
         ui::Node name = Place(weekdays, "Weekday" + std::to_string(i), i * kCellWidth, 0, kCellWidth,
                            kWeekdayHeight);
-        name.Text("", 32, palette::kSoftText).Bold().Tag("SoftText").RaycastTarget(false);
+        Themed(name.Text("", 32, palette::kSoftText).Bold().RaycastTarget(false),
+               ThemeRole::Role::Caption);
         page.weekdays.emplace_back(&name.Get<engine::Text>());
     }
 
@@ -123,7 +123,7 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
         ring.Image("sprites/ui/day_ring.svg", palette::kClearWhite).RaycastTarget(false);
         cellParts.ring = &ring.Get<engine::Image>();
         ui::Node number = At(cell, name + "Number", 0, top, kCellWidth, kDisc);
-        number.Text("", 38, palette::kText).RaycastTarget(false);
+        Themed(number.Text("", 38, palette::kText).RaycastTarget(false), ThemeRole::Role::Text);
         cellParts.number = &number.Get<engine::Text>();
         ui::Node thing = At(cell, name + "Thing", kCellWidth - kThingMark, 0, kThingMark,
                             kThingMark);
@@ -166,7 +166,8 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
         }
         ui::Node label = Place(legend, std::string("Label") + kLegend[i], x + kSample + 16, y,
                                half - kSample - 28, kLegendHeight);
-        Localized(label, parts.texts, kLegend[i], 32, palette::kText, TextAnchor::MiddleLeft);
+        Themed(Localized(label, parts.texts, kLegend[i], 32, palette::kText, TextAnchor::MiddleLeft),
+               ThemeRole::Role::Text);
     }
 
     // The streak and its record, side by side, each half the width like the cards below.
@@ -179,16 +180,18 @@ void BuildCalendarScreen(Parts& parts, ui::Node& canvas) {
             .Pivot(0.0f, 1.0f)
             .Size(-12, kStreakHeight)
             .Pos(record ? 12.0f : 0.0f, 0);
-        card.Image("sprites/ui/achievement_card.svg", palette::kWhite).Tag("ShelfCard");
+        Themed(card.Image("sprites/ui/achievement_card.svg", palette::kWhite),
+               ThemeRole::Role::Card);
         card.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
         const std::string id = record ? "BestStreak" : "CurrentStreak";
         ui::Node value = At(card, id + "Value", 30, 22, cardHalf - 60, 80);
-        value.Text("", 52, palette::kText, TextAnchor::MiddleLeft).Bold();
+        Themed(value.Text("", 52, palette::kText, TextAnchor::MiddleLeft).Bold(),
+               ThemeRole::Role::Text);
         (record ? page.best : page.streak) = &value.Get<engine::Text>();
         ui::Node name = At(card, id + "Name", 30, 104, cardHalf - 60, 60);
-        Localized(name, parts.texts, record ? "calendarBest" : "calendarStreak", 32,
-                  palette::kSoftText, TextAnchor::MiddleLeft)
-            .Tag("SoftText");
+        Themed(Localized(name, parts.texts, record ? "calendarBest" : "calendarStreak", 32,
+                         palette::kSoftText, TextAnchor::MiddleLeft),
+               ThemeRole::Role::Caption);
     }
 
     ui::Node finished(content, "CalendarFinished");

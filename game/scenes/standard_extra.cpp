@@ -76,7 +76,6 @@ void BuildShelfScreen(Parts& parts, ui::Node& canvas) {
     UIController& mainScreen = parts.mainScreen;
     ui::Node scroll = FullScreen(parts, canvas, "ShelfScreen", "Shelf", "shelfTitle",
                                  [&mainScreen] { mainScreen.ShelfScreenActive(false); });
-    ui::Node(*scroll.object().parent()).Add<ScreenTheme>().mainScreen = &mainScreen;
     ui::Node content =
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     auto& list = content.Add<ShelfList>();
@@ -85,8 +84,9 @@ void BuildShelfScreen(Parts& parts, ui::Node& canvas) {
 
     ui::Node empty(content, "ShelfEmpty");
     empty.Size(kWidth, 420);
-    Localized(empty, parts.texts, "shelfEmpty", 44, palette::kText, TextAnchor::MiddleCenter)
-        .LineSpacing(1.1f);
+    Themed(Localized(empty, parts.texts, "shelfEmpty", 44, palette::kText, TextAnchor::MiddleCenter)
+               .LineSpacing(1.1f),
+           ThemeRole::Role::Text);
     list.empty = &empty.object();
 
     // The days they grew on, month by month.
@@ -105,7 +105,6 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
     UIController& mainScreen = parts.mainScreen;
     ui::Node scroll = FullScreen(parts, canvas, "SettingsScreen", "Settings", "settingsTitle",
                                  [&mainScreen] { mainScreen.SettingsScreenActive(false); });
-    ui::Node(*scroll.object().parent()).Add<ScreenTheme>().mainScreen = &mainScreen;
     ui::Node content =
         scroll.Content().Vertical(20, {0, 0, 12, 40}).ControlChildSize(true, false).FitContent();
     auto& panel = content.Add<SettingsPanel>();
@@ -124,14 +123,17 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
     // The reminder's time, half an hour a step either way; its name starts where the other
     // cards' names do, after an icon of its own.
     ui::Node time = At(content, "ReminderTime", 0, 0, kWidth, kRow);
-    time.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds().Tag("ShelfCard");
+    Themed(time.Image("sprites/ui/pill_button.svg", palette::kWhite).KeepEnds(),
+           ThemeRole::Role::Card);
     IconDisc(time, "ReminderTimeDisc", "ReminderTimeImg", kDiscLeft, (kRow - kDisc) / 2, kDisc,
              palette::kLavenderSoft, "icon_clock");
     const float later = kWidth - kStepRight - kStep;
     const float earlier = later - kTimeWidth - kStep;
     ui::Node name = At(time, "Name", kLabelLeft, 0, earlier - kLabelLeft - 12, kRow - 8);
-    Localized(name, parts.texts, "settingReminderTime", 40, palette::kText, TextAnchor::MiddleLeft)
-        .Bold();
+    Themed(Localized(name, parts.texts, "settingReminderTime", 40, palette::kText,
+                     TextAnchor::MiddleLeft)
+               .Bold(),
+           ThemeRole::Role::Text);
     name.Add<ShrinkToFit>().minSize = 32;
     const auto step = [&](const std::string& id, float x, const char* sign, int minutes) {
         ui::Node round = At(time, id, x, (kRow - kStep) / 2, kStep, kStep);
@@ -142,10 +144,11 @@ void BuildSettingsScreen(Parts& parts, ui::Node& canvas) {
         round.Child("Label").Fill(0, 0, 0, 10).Text(sign, 60, palette::kText).Bold();
     };
     step("ReminderEarlier", earlier, "\u2212", -30);  // a true minus sign, as wide as the plus
-    At(time, "ReminderTimeValue", earlier + kStep, 0, kTimeWidth, kRow - 8)
-        .Text("13:00", 44, palette::kText)
-        .Bold()
-        .RaycastTarget(false);
+    Themed(At(time, "ReminderTimeValue", earlier + kStep, 0, kTimeWidth, kRow - 8)
+               .Text("13:00", 44, palette::kText)
+               .Bold()
+               .RaycastTarget(false),
+           ThemeRole::Role::Text);
     step("ReminderLater", later, "+", 30);
 
     Switch(Card(

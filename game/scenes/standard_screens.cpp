@@ -371,6 +371,7 @@ void BuildAchievementsScreen(Parts& parts, ui::Node& canvas) {
     Localized(details, parts.texts, "resetAllInfo", 32, palette::kSoftText, TextAnchor::UpperLeft);
     Themed(details, ThemeRole::Role::Text);
     IconDisc(reset, "ResetAllDisc", "ResetAllImg", 24, 31, 88, palette::kButterSoft, "icon_reset");
+    SoftEdges(scroll, "Achievements");
 }
 
 }  // namespace quillory::standard

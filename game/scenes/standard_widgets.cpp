@@ -63,11 +63,6 @@ ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, 
     return node;
 }
 
-ui::Node& Themed(ui::Node& node, ThemeRole::Role role) {
-    node.Add<ThemeRole>().role = role;
-    return node;
-}
-
 ui::Node& ReaderName(ui::Node& node, const Texts& texts, const std::string& key) {
     node.ReaderLabel(texts[key]);
     node.Add<Localize>(key);

@@ -24,6 +24,9 @@ namespace quillory::standard {
 
 namespace ui = engine::ui;
 
+// Gives a node its role for the themes (game/mainscreen/theme.h).
+using quillory::Themed;
+
 // The English texts of the fixed labels, by key: what each label shows until the language
 // tables translate it.
 class Texts {
@@ -62,9 +65,6 @@ ui::Node ColumnFill(const ui::Node& parent, std::string name, float x, float wid
 ui::Node& Localized(ui::Node& node, const Texts& texts, const std::string& key, int fontSize,
                     engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-
-// Gives a node its role for the themes, which colour it from their table at every switch.
-ui::Node& Themed(ui::Node& node, ThemeRole::Role role);
 
 // What a screen reader calls a picture-only control: the text of key, kept in the language
 // chosen as the labels are.

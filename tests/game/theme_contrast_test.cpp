@@ -149,6 +149,21 @@ protected:
         for (const auto& element : ui)
             if (element.contains("interactable") && !element["interactable"].get<bool>())
                 disabled.push_back(element.value("path", "") + "/");
+        // A screen's soft edges while shown: a line partly under one is on its way out of
+        // view as the list scrolls, not a line to read there.
+        std::vector<Rect> fades;
+        for (const auto& element : ui) {
+            const std::string name = element.value("name", "");
+            const std::string color = element.value("color", "");
+            if ((name.ends_with("FadeTop") || name.ends_with("FadeBottom")) &&
+                color.size() == 9 && color.compare(7, 2, "00") != 0)
+                fades.push_back(RectOf(element));
+        }
+        const auto underFade = [&](const Rect& r) {
+            return std::any_of(fades.begin(), fades.end(), [&](const Rect& f) {
+                return r.x < f.x + f.w && f.x < r.x + r.w && r.y < f.y + f.h && f.y < r.y + r.h;
+            });
+        };
         int checkedLabels = 0, checkedControls = 0;
         double lowest = 100.0;
         float smallest = 10000.0f;
@@ -166,6 +181,7 @@ protected:
                 EXPECT_GE(std::min(r.w, r.h), kMinControl) << names;
             }
             if (!element.contains("text") || element["text"].get<std::string>().empty()) continue;
+            if (underFade(r)) continue;
             const std::string path = element.value("path", "") + "/";
             if (std::any_of(disabled.begin(), disabled.end(), [&](const std::string& control) {
                     return path.compare(0, control.size(), control) == 0;

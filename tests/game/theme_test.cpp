@@ -8,6 +8,7 @@
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "game/core/shelf.h"
 #include "game/core/thing.h"
 #include "game/mainscreen/ui_controller.h"
 #include "tests/game/game_fixture.h"
@@ -127,4 +128,67 @@ TEST_F(GameFixture, DotsKeepTheirLookThroughThemeSwitches) {
         session->Frame();
         EXPECT_EQ(alphas(), shown) << "after switch " << i;
     }
+}
+
+// Rows built while the game runs (the shelf's cards, the calendar's finished Things) come in
+// the theme in front, and follow the switches after them like the scene's own widgets.
+TEST_F(GameFixture, RowsBuiltWhileTheGameRunsTakeTheThemeInFront) {
+    auto& a = app();
+    quillory::AddToShelf(a, {.kind = "heart", .days = 6, .date = "2027-02-20", .dark = false, .started = ""});
+    quillory::AddToShelf(a, {.kind = "egg", .days = 1, .date = "2027-03-01", .dark = false, .started = ""});
+    auto& uic = *a.FindObjectOfType<UIController>();
+    struct Row {
+        const char* card;
+        const char* line;  // its second line, a caption
+    };
+    const Row rows[] = {{"ShelfThing0", "Finished"}, {"CalendarThing0", "Finished"}};
+    const Color softDark{1.0f, 1.0f, 1.0f, 0.82f};
+    const Color softBright{0.227f, 0.204f, 0.251f, 0.82f};
+    const auto expectRows = [&](bool dark, const char* when) {
+        for (const Row& row : rows) {
+            engine::GameObject* card = a.Find(row.card);
+            ASSERT_NE(card, nullptr) << row.card << " " << when;
+            EXPECT_EQ(card->GetComponent<engine::Image>()->color,
+                      dark ? kBlack : uic.achievementColor)
+                << row.card << " " << when;
+            EXPECT_EQ(LabelOf(*card->FindChild("Kind")), dark ? kWhite : uic.textColor)
+                << row.card << " " << when;
+            EXPECT_EQ(LabelOf(*card->FindChild(row.line)), dark ? softDark : softBright)
+                << row.card << " " << when;
+        }
+    };
+
+    // Built in the bright theme, which paints them in the scene's colours.
+    uic.ShelfScreenActive(true);
+    uic.CalendarScreenActive(true);
+    session->Frames(2);
+    expectRows(false, "built bright");
+    // Switched while shown.
+    uic.ToggleDarkMode();
+    expectRows(true, "switched to dark");
+    // Built again in the dark theme: a month away and back, the shelf opened again.
+    uic.CalendarScreenActive(false);
+    uic.ShelfScreenActive(false);
+    session->Frames(30);
+    uic.ShelfScreenActive(true);
+    uic.CalendarScreenActive(true);
+    session->Frames(2);
+    expectRows(true, "built dark");
+    // And back: the rows thrown away on the way are no longer the painter's.
+    uic.ToggleDarkMode();
+    expectRows(false, "switched to bright");
+}
+
+// A scene loaded anew (a backup brought back) is built in its own colours, not in the theme
+// the scene before it ended in.
+TEST_F(GameFixture, ASceneLoadedAnewDoesNotTakeTheThemeOfTheSceneBefore) {
+    auto& a = app();
+    const Color cream = ImageOf(a, "HelpScreen");
+    a.FindObjectOfType<UIController>()->ToggleDarkMode();
+    ASSERT_EQ(ImageOf(a, "HelpScreen"), kDarkGrey);
+    a.store().SetInt("darkmode", 0);
+    a.LoadSceneNow(a.activeSceneName());
+    session->Frames(2);
+    EXPECT_EQ(ImageOf(a, "HelpScreen"), cream);
+    EXPECT_EQ(ImageOf(a, "Achievement7"), a.FindObjectOfType<UIController>()->achievementColor);
 }
