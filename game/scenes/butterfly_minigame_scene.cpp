@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/ui/accessible.h"
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/physics/collider2d.h"
@@ -84,6 +85,8 @@ GameObject& BuildButterfly(engine::Scene& scene) {
     logic.upValue = kUpValue;
     logic.maxSpeed = kMaxSpeed;
     // With keys: Space or Up flaps, and the first key of the round rings the butterfly.
+    butterfly.AddComponent<engine::Accessible>().SetLabel(
+        minigame::Say(butterfly.app(), "readerButterfly"));
     auto& keys = butterfly.AddComponent<engine::KeyboardStop>();
     keys.startsHere = true;
     keys.onKey = [&logic](engine::Key key) {

@@ -89,6 +89,7 @@ void BuildCakeMinigame(engine::Scene& scene) {
     game.contentHolder = &content.object();
     game.field = &field.Get<engine::ScrollRect>();
     game.amountOfObjects = kItems;
+    game.itemWord = minigame::Say(scene.app(), "readerSweet");
     game.time = kTimeLimit;
     game.glide = &glide;
     game.winScale = kWinScale;

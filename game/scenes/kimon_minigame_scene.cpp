@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/ui/accessible.h"
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/physics/collider2d.h"
@@ -168,6 +169,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
     ghost.color = palette::kGhost;
     ghost.SetEnabled(false);
     drop.AddComponent<DropPoint>().game = &game;
+    drop.AddComponent<engine::Accessible>().SetLabel(minigame::Say(app, "readerDropPoint"));
     minigame::BuildEnding(shell, {{"Won", "endWellDone"}, {"NoHits", "endNoHits"}},
                           engine::ui::anchor::Top, -1000.0f);
     minigame::RaiseExitButton(shell);

@@ -19,6 +19,9 @@ namespace quillory::minigame {
 
 namespace ui = engine::ui;
 
+// A key of the language files in the language the screen reader reads in.
+std::string Say(engine::App& app, const std::string& key);
+
 // The parts every minigame scene holds, in the order they are drawn.
 struct Shell {
     engine::Camera& camera;  // "Main Camera": the cream background; the dark theme paints it

@@ -39,6 +39,8 @@ public:
     engine::ObjectBuilder timeUpMark;  // put on the cake when time ran out: its ring; may be empty
     engine::Ref<FieldGlide> glide;     // keeps the found cake, grown, in sight; may be empty
     float winScale = 1.0f;             // the most the "Cake" state grows the cake
+    // What the screen reader calls an item, "{0}" its place in the field, in its language.
+    std::string itemWord;
 
     // Bound by code to the cake's button.
     void Win();
