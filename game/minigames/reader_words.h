@@ -7,9 +7,11 @@
 
 namespace quillory {
 
-// A line of the language files with its "{0}" filled in.
-inline std::string Filled(std::string line, const std::string& value) {
-    if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, value);
+// A line of the language files with its "{0}" (or another mark) filled in.
+inline std::string Filled(std::string line, const std::string& value,
+                          const std::string& mark = "{0}") {
+    if (const auto at = line.find(mark); at != std::string::npos)
+        line.replace(at, mark.size(), value);
     return line;
 }
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/ui/accessible.h"
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/physics/collider2d.h"
@@ -85,8 +84,6 @@ GameObject& BuildButterfly(engine::Scene& scene) {
     logic.upValue = kUpValue;
     logic.maxSpeed = kMaxSpeed;
     // With keys: Space or Up flaps, and the first key of the round rings the butterfly.
-    butterfly.AddComponent<engine::Accessible>().SetLabel(
-        minigame::Say(butterfly.app(), "readerButterfly"));
     auto& keys = butterfly.AddComponent<engine::KeyboardStop>();
     keys.startsHere = true;
     keys.onKey = [&logic](engine::Key key) {
@@ -148,6 +145,7 @@ void BuildButterflyMinigame(engine::Scene& scene) {
     game.rottenFlower = FlowerTemplate(app, "bad_flower.svg", "Bad Flower", 0.45f);
     game.goodFlower = FlowerTemplate(app, "good_flower.svg", "Good Flower", 0.55f);
     game.counterText = &counter.object();
+    game.scoreWord = minigame::Say(app, "readerFlowersCaught");
     game.waitTime = kSpawnEvery;
     minigame::BuildEnding(shell, {{"BadFlower", "endBadFlower"}, {"Ground", "endGround"}, {"Missed", "endMissed"}},
                           engine::ui::anchor::Top, -1060.0f);

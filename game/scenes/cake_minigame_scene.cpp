@@ -90,6 +90,7 @@ void BuildCakeMinigame(engine::Scene& scene) {
     game.field = &field.Get<engine::ScrollRect>();
     game.amountOfObjects = kItems;
     game.itemWord = minigame::Say(scene.app(), "readerSweet");
+    game.columns = kColumns;
     game.time = kTimeLimit;
     game.glide = &glide;
     game.winScale = kWinScale;

@@ -155,6 +155,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
         .Text(BallsText(kBalls), 64, palette::kText, engine::TextAnchor::MiddleLeft)
         .Bold();
     count.Get<engine::Text>().raycastTarget = false;
+    count.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
 
     auto& game = shell.canvas.Add<KimonMinigame>();
     game.kimon = &kimon;
@@ -162,6 +163,8 @@ void BuildKimonMinigame(engine::Scene& scene) {
     game.balls = kBalls;
     game.scoreText = &score.Get<engine::Text>();
     game.ballsText = &count.Get<engine::Text>();
+    game.hitsWord = minigame::Say(app, "readerHits");
+    game.ballsWord = minigame::Say(app, "readerBallsLeft");
 
     GameObject& drop = scene.CreateRoot("DropPoint");
     drop.transform().position = {0.0f, kDropHeight};

@@ -39,7 +39,8 @@ void CakeMinigame::Start() {
         // kind of item as the rest: a name or a button would give it away.
         item.AddComponent<engine::Accessible>()
             .SetRole(engine::ReaderRole::Item)
-            .SetLabel(Filled(itemWord, std::to_string(i + 1)));
+            .SetLabel(Filled(Filled(itemWord, std::to_string(i / columns + 1)),
+                             std::to_string(i % columns + 1), "{1}"));
         auto* image = item.GetComponent<engine::Image>();
         if (i != cake) {
             image->sprite = sprites[static_cast<std::size_t>(
