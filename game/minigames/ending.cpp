@@ -32,7 +32,8 @@ void MinigameEnding::Show(const std::string& outcome, bool won, float seconds) {
     // The screen reader hears the words too, and the new words when a late hit changes them.
     for (const auto& child : holder->children())
         if (child->name() == outcome)
-            if (const auto* words = child->GetComponent<engine::Text>()) SayAloud(app(), words->text);
+            if (const auto* words = child->GetComponent<engine::Text>())
+                SayAloud(app(), words->text);
 }
 
 void MinigameEnding::Throw(engine::GameObject& words) {

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "engine/ui/accessible.h"
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_stop.h"
 #include "game/core/palette.h"

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "engine/ui/accessible.h"
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/core/palette.h"

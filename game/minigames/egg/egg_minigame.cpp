@@ -8,10 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
-#include "game/minigames/reader_words.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/ending.h"
+#include "game/minigames/reader_words.h"
 
 namespace quillory {
 
@@ -45,7 +45,7 @@ void EggMinigame::Read() {
     if (!said) return;
     // The tap after the last picture hatches it: one tap for each picture still to come.
     const int left = static_cast<int>(eggSprites.size()) - stage_;
-    said->SetValue(gameOver_ ? std::string{}
+    said->SetValue(gameOver_   ? std::string{}
                    : left == 1 ? oneTapLeft
                                : Filled(tapsLeft, std::to_string(left)));
 }

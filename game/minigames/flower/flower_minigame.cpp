@@ -50,10 +50,7 @@ void FlowerMinigame::Read() {
     for (const auto& ref : leaves_) {
         engine::GameObject* leaf = ref.TryGet();
         auto* said = leaf ? leaf->GetComponent<engine::Accessible>() : nullptr;
-        if (!said || said->hidden()) continue;
-        const auto* image = leaf->GetComponent<engine::Image>();
-        if (image && !image->raycastTarget) said->SetHidden(true);
-        else said->SetValue(left);
+        if (said && !said->hidden()) said->SetValue(left);
     }
 }
 

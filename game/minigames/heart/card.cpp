@@ -4,8 +4,8 @@
 #include "engine/core/app.h"
 #include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
-#include "game/minigames/reader_words.h"
 #include "game/minigames/heart/heart_minigame.h"
+#include "game/minigames/reader_words.h"
 
 namespace quillory {
 
