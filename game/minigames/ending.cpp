@@ -5,6 +5,8 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/minigames/reader_words.h"
 
 namespace quillory {
 
@@ -27,6 +29,11 @@ void MinigameEnding::Show(const std::string& outcome, bool won, float seconds) {
     if (won && !won_ && burst && !calm) Throw(*holder);
     won_ = won_ || won;
     Place();
+    // The screen reader hears the words too, and the new words when a late hit changes them.
+    for (const auto& child : holder->children())
+        if (child->name() == outcome)
+            if (const auto* words = child->GetComponent<engine::Text>())
+                SayAloud(app(), words->text);
 }
 
 void MinigameEnding::Throw(engine::GameObject& words) {

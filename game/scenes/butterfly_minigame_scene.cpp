@@ -145,6 +145,7 @@ void BuildButterflyMinigame(engine::Scene& scene) {
     game.rottenFlower = FlowerTemplate(app, "bad_flower.svg", "Bad Flower", 0.45f);
     game.goodFlower = FlowerTemplate(app, "good_flower.svg", "Good Flower", 0.55f);
     game.counterText = &counter.object();
+    game.scoreWord = minigame::Say(app, "readerFlowersCaught");
     game.waitTime = kSpawnEvery;
     minigame::BuildEnding(shell, {{"BadFlower", "endBadFlower"}, {"Ground", "endGround"}, {"Missed", "endMissed"}},
                           engine::ui::anchor::Top, -1060.0f);

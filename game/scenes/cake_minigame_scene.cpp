@@ -89,6 +89,8 @@ void BuildCakeMinigame(engine::Scene& scene) {
     game.contentHolder = &content.object();
     game.field = &field.Get<engine::ScrollRect>();
     game.amountOfObjects = kItems;
+    game.itemWord = minigame::Say(scene.app(), "readerSweet");
+    game.columns = kColumns;
     game.time = kTimeLimit;
     game.glide = &glide;
     game.winScale = kWinScale;

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_stop.h"
 #include "game/core/palette.h"
@@ -45,6 +46,10 @@ void BuildEggMinigame(engine::Scene& scene) {
         .Image(palette::kClearWhite)
         .Button([&game] { game.IncreaseEgg(); })
         .NoTransition();
+    button.Add<engine::Accessible>().SetLabel(minigame::Say(scene.app(), "readerEgg"));
+    game.readAs = &button.object();
+    game.tapsLeft = minigame::Say(scene.app(), "readerEggTapsLeft");
+    game.oneTapLeft = minigame::Say(scene.app(), "readerEggTapLeft");
 
     ui::Node egg(holder, "Egg");
     egg.Anchor(ui::anchor::Center)

@@ -157,6 +157,8 @@ void BuildFlowerMinigame(engine::Scene& scene) {
     auto& game = scene.CreateRoot("FlowerMinigame").AddComponent<FlowerMinigame>();
     for (const Design& design : kDesigns) game.flowers.push_back(FlowerDesign(design));
     game.fullHeart = assets.LoadSprite("sprites/minigames/flower/heart_full.svg");
+    game.petalWord = minigame::Say(scene.app(), "readerPetal");
+    game.petalsLeft = minigame::Say(scene.app(), "readerPetalsLeft");
     game.emptyHeartLight = assets.LoadSprite("sprites/minigames/flower/heart_empty_light.svg");
     game.emptyHeartDark = assets.LoadSprite("sprites/minigames/flower/heart_empty_dark.svg");
 

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/keyboard_stop.h"
 #include "engine/ui/text.h"
 #include "game/minigames/heart/card.h"
@@ -83,11 +84,18 @@ void BuildHeartMinigame(engine::Scene& scene) {
     game.time = kTimeLimit;
     game.countdown = &clock.Get<engine::Text>();
     game.cardsParent = &board.object();
+    engine::App& app = scene.app();
+    game.words = {minigame::Say(app, "readerCard"),        minigame::Say(app, "readerFaceDown"),
+                  minigame::Say(app, "readerCardShowing"), minigame::Say(app, "readerCardFound"),
+                  minigame::Say(app, "readerPair"),        minigame::Say(app, "readerNoPair")};
     for (int i = 1; i <= kFaces; ++i) {
         const engine::Sprite face =
             assets.LoadSprite("sprites/minigames/heart/face_" + std::to_string(i) + ".svg");
         game.hearts.push_back(face);
         game.hearts.push_back(face);
+        const std::string name = minigame::Say(app, "readerHeartFace" + std::to_string(i));
+        game.faceNames.push_back(name);
+        game.faceNames.push_back(name);
     }
 
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -99,6 +107,8 @@ void BuildHeartMinigame(engine::Scene& scene) {
             .Pos(x + kCardWidth / 2, -(y + kCardHeight / 2))
             .Image(back);
         Card& logic = card.Add<Card>();
+        logic.number = i + 1;
+        card.Add<engine::Accessible>();
         // The turn is the card's answer to a tap; a tint that lingers on the last card tapped
         // would only blur the faces.
         card.Button([&logic] { logic.ButtonClicked(); }).NoTransition();

@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/core/palette.h"
@@ -154,6 +155,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
         .Text(BallsText(kBalls), 64, palette::kText, engine::TextAnchor::MiddleLeft)
         .Bold();
     count.Get<engine::Text>().raycastTarget = false;
+    count.Add<engine::Accessible>().SetRole(engine::ReaderRole::Text);
 
     auto& game = shell.canvas.Add<KimonMinigame>();
     game.kimon = &kimon;
@@ -161,6 +163,8 @@ void BuildKimonMinigame(engine::Scene& scene) {
     game.balls = kBalls;
     game.scoreText = &score.Get<engine::Text>();
     game.ballsText = &count.Get<engine::Text>();
+    game.hitsWord = minigame::Say(app, "readerHits");
+    game.ballsWord = minigame::Say(app, "readerBallsLeft");
 
     GameObject& drop = scene.CreateRoot("DropPoint");
     drop.transform().position = {0.0f, kDropHeight};
@@ -168,6 +172,7 @@ void BuildKimonMinigame(engine::Scene& scene) {
     ghost.color = palette::kGhost;
     ghost.SetEnabled(false);
     drop.AddComponent<DropPoint>().game = &game;
+    drop.AddComponent<engine::Accessible>().SetLabel(minigame::Say(app, "readerDropPoint"));
     minigame::BuildEnding(shell, {{"Won", "endWellDone"}, {"NoHits", "endNoHits"}},
                           engine::ui::anchor::Top, -1000.0f);
     minigame::RaiseExitButton(shell);

@@ -74,6 +74,10 @@ public:
 
 }  // namespace
 
+std::string Say(engine::App& app, const std::string& key) {
+    return SayIn(app, ReaderLanguage(app), key);
+}
+
 Shell BuildShell(engine::Scene& scene, float orthographicSize) {
     auto& camera = scene.CreateRoot("Main Camera").AddComponent<engine::Camera>();
     camera.orthographicSize = orthographicSize;

@@ -19,6 +19,18 @@ namespace quillory::minigame {
 
 namespace ui = engine::ui;
 
+// The keys of what the minigames say to the screen reader, written from code.
+inline constexpr const char* kReaderTextKeys[] = {
+    "readerCard",       "readerFaceDown",    "readerCardShowing", "readerCardFound",
+    "readerPair",       "readerNoPair",      "readerHeartFace1",  "readerHeartFace2",
+    "readerHeartFace3", "readerHeartFace4",  "readerHeartFace5",  "readerHeartFace6",
+    "readerHeartFace7", "readerHeartFace8",  "readerPetal",       "readerPetalsLeft",
+    "readerEgg",        "readerEggTapsLeft", "readerEggTapLeft",  "readerDropPoint",
+    "readerSweet",      "readerHits",        "readerBallsLeft",   "readerFlowersCaught"};
+
+// A key of the language files in the language the screen reader reads in.
+std::string Say(engine::App& app, const std::string& key);
+
 // The parts every minigame scene holds, in the order they are drawn.
 struct Shell {
     engine::Camera& camera;  // "Main Camera": the cream background; the dark theme paints it

@@ -22,6 +22,7 @@
 #include "game/mainscreen/extra_screens.h"
 #include "game/mainscreen/picture_share.h"
 #include "game/mainscreen/save_notice.h"
+#include "game/scenes/minigame_shell.h"
 #include "game/testing/headless_start.h"
 
 namespace quillory {
@@ -71,6 +72,7 @@ std::set<std::string> keysTheGameUses() {
         for (const char* key : kSaveNoticeTextKeys) found.insert(key);
         for (const auto& key : quillory::CalendarTextKeys()) found.insert(key);
         for (const char* key : kPictureTextKeys) found.insert(key);
+        for (const char* key : minigame::kReaderTextKeys) found.insert(key);
         LaunchOptions options;
         options.saveDir = std::filesystem::temp_directory_path() /
                           ("quillory-language-keys-" + std::to_string(::getpid()));

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/core/registry.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/butterfly/flower.h"
@@ -17,6 +18,14 @@ void ButterflyMinigame::Start() {
     gameOver = false;
     canSpawn = true;
     score = 0;
+    Read();
+}
+
+void ButterflyMinigame::Read() {
+    auto* said = counterText->GetComponent<engine::Accessible>();
+    if (!said || scoreWord.empty()) return;
+    said->SetLabel(scoreWord);
+    said->SetValue(std::to_string(score));
 }
 
 void ButterflyMinigame::Update() {
@@ -35,6 +44,7 @@ engine::Routine ButterflyMinigame::WaitTime() {
 void ButterflyMinigame::IncreaseScore() {
     ++score;
     counterText->GetComponent<engine::Text>()->text = std::to_string(score);
+    Read();
 }
 
 void ButterflyMinigame::GameOver(const std::string& why) {

@@ -22,6 +22,7 @@ public:
     engine::ObjectBuilder goodFlower;             // set in the scene: tag "Good Flower"
     engine::Ref<engine::GameObject> counterText;  // set in the scene; animator with "GameOver"
     float waitTime = 1.0f;                        // set in the scene
+    std::string scoreWord;  // what the screen reader calls the score, in its language
     bool gameOver = false;
     bool canSpawn = false;
     int score = 0;
@@ -30,6 +31,7 @@ public:
     void Update() override;
 
     void IncreaseScore();
+    void Read();
     engine::Routine GameOverRoutine();
     // Starts the ending on this controller.
     // `why` names the caption that says how the round ended ("BadFlower", "Ground",

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_stop.h"
@@ -15,6 +16,7 @@
 #include "game/mainscreen/alpha_button.h"
 #include "game/minigames/cake/field_glide.h"
 #include "game/minigames/ending.h"
+#include "game/minigames/reader_words.h"
 
 namespace quillory {
 
@@ -33,6 +35,12 @@ void CakeMinigame::Start() {
         // With keys the search starts at the top left of the field.
         if (auto* stop = item.GetComponent<engine::KeyboardStop>(); stop && i == 0)
             stop->startsHere = true;
+        // The screen reader names every item by its place alone, the cake read as the same
+        // kind of item as the rest: a name or a button would give it away.
+        item.AddComponent<engine::Accessible>()
+            .SetRole(engine::ReaderRole::Item)
+            .SetLabel(Filled(Filled(itemWord, std::to_string(i / columns + 1)),
+                             std::to_string(i % columns + 1), "{1}"));
         auto* image = item.GetComponent<engine::Image>();
         if (i != cake) {
             image->sprite = sprites[static_cast<std::size_t>(

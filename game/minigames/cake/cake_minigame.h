@@ -39,6 +39,10 @@ public:
     engine::ObjectBuilder timeUpMark;  // put on the cake when time ran out: its ring; may be empty
     engine::Ref<FieldGlide> glide;     // keeps the found cake, grown, in sight; may be empty
     float winScale = 1.0f;             // the most the "Cake" state grows the cake
+    // What the screen reader calls an item, in its language: "{0}" is its row in the field,
+    // "{1}" its column, counted in rows of `columns`.
+    std::string itemWord;
+    int columns = 1;
 
     // Bound by code to the cake's button.
     void Win();

@@ -6,10 +6,12 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/ending.h"
+#include "game/minigames/reader_words.h"
 
 namespace quillory {
 
@@ -34,6 +36,18 @@ void EggMinigame::Start() {
     ShowPicture(*egg, eggSprites.at(0));
     stage_ = 0;
     time_ = 0.0f;
+    Read();
+}
+
+void EggMinigame::Read() {
+    engine::GameObject* button = readAs.TryGet();
+    auto* said = button ? button->GetComponent<engine::Accessible>() : nullptr;
+    if (!said) return;
+    // The tap after the last picture hatches it: one tap for each picture still to come.
+    const int left = static_cast<int>(eggSprites.size()) - stage_;
+    said->SetValue(gameOver_   ? std::string{}
+                   : left == 1 ? oneTapLeft
+                               : Filled(tapsLeft, std::to_string(left)));
 }
 
 void EggMinigame::Update() {
@@ -50,6 +64,7 @@ void EggMinigame::IncreaseEgg() {
     }
     ++stage_;
     ShowPicture(*egg, eggSprites[static_cast<std::size_t>(stage_)]);
+    Read();
 }
 
 engine::Routine EggMinigame::Effect() {
@@ -68,6 +83,7 @@ engine::Routine EggMinigame::Effect() {
 
 void EggMinigame::GameOver() {
     gameOver_ = true;
+    Read();
     if (MinigameEnding* ending = EndingOf(app())) ending->Show("Hatched", true, 3.0f);
     timer->GetComponent<engine::Animator>()->Play("GameOver");
     StartRoutine(GoBack());

@@ -23,6 +23,10 @@ public:
     engine::Ref<engine::GameObject> egg;     // its image shows the current picture
     engine::Ref<engine::GameObject> timer;   // the stopwatch's label, with the state "GameOver"
     std::vector<engine::Sprite> eggSprites;  // the whole egg first; at least one
+    // The button the screen reader reads as the egg with its taps left; may be empty. Its
+    // words, in the reader's language: "{0}" is the taps left, `oneTapLeft` the last one.
+    engine::Ref<engine::GameObject> readAs;
+    std::string tapsLeft, oneTapLeft;
 
     // Bound in the scene to the button the player taps; each call is one tap.
     void IncreaseEgg();
@@ -40,6 +44,7 @@ protected:
     void Update() override;
 
 private:
+    void Read();
     engine::Routine Effect();
     engine::Routine GoBack();
 

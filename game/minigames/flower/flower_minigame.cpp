@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -10,6 +11,7 @@
 #include "game/core/saved_keys.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/ending.h"
+#include "game/minigames/reader_words.h"
 
 namespace quillory {
 
@@ -24,8 +26,12 @@ void FlowerMinigame::Start() {
         game.Instantiate(flowers[static_cast<std::size_t>(design)], &canvas, "Flower");
     flower.transform().scale = {1.0f, 1.0f};
     flower.transform().position = {0.0f, 0.0f};
-    for (engine::Button* leaf : flower.GetComponentsInChildren<engine::Button>())
+    leaves_.clear();
+    for (engine::Button* leaf : flower.GetComponentsInChildren<engine::Button>()) {
         leaf->onClick.AddListener([this] { LeafTapped(); });
+        leaf->gameObject().AddComponent<engine::Accessible>().SetLabel(petalWord);
+        leaves_.emplace_back(&leaf->gameObject());
+    }
     flower.SetAsFirstSibling();
 
     leavesTapped_ = 0;
@@ -34,6 +40,18 @@ void FlowerMinigame::Start() {
     engine::Image& picture = *heart;
     picture.sprite = game.random().Value() <= 0.5f ? fullHeart : emptyHeart_;
     picture.SetEnabled(false);
+    Read();
+}
+
+void FlowerMinigame::Read() {
+    // Every petal still on the flower says how many are left; a plucked one is gone for the
+    // screen reader at once, as it is for the finger.
+    const std::string left = Filled(petalsLeft, std::to_string(totalLeaves_ - leavesTapped_));
+    for (const auto& ref : leaves_) {
+        engine::GameObject* leaf = ref.TryGet();
+        auto* said = leaf ? leaf->GetComponent<engine::Accessible>() : nullptr;
+        if (said && !said->hidden()) said->SetValue(left);
+    }
 }
 
 void FlowerMinigame::LeafTapped() {
@@ -45,7 +63,11 @@ void FlowerMinigame::LeafTapped() {
     ++leavesTapped_;
     // The leaf just clicked is the selected object: its press selected it.
     if (engine::GameObject* leaf = app().Service<engine::EventSystem>().currentSelectedGameObject())
-        if (auto* animator = leaf->GetComponent<engine::Animator>()) animator->Play("Leaf");
+        if (auto* animator = leaf->GetComponent<engine::Animator>()) {
+            animator->Play("Leaf");
+            if (auto* said = leaf->GetComponent<engine::Accessible>()) said->SetHidden(true);
+        }
+    Read();
     if (leavesTapped_ >= totalLeaves_) StartRoutine(GameOver());
     picture.sprite = picture.sprite == emptyHeart_ ? fullHeart : emptyHeart_;
     // The last leaf's heart is the answer; a tap after it turns the answer again.

@@ -27,6 +27,8 @@ public:
     engine::Sprite emptyHeartLight;
     engine::Sprite emptyHeartDark;
     engine::Sprite fullHeart;
+    // What the screen reader calls a petal, and the petals left ("{0}"), in its language.
+    std::string petalWord, petalsLeft;
 
     // Bound by code to every leaf button of the flower on screen.
     void LeafTapped();
@@ -40,7 +42,10 @@ protected:
     void Start() override;
 
 private:
+    void Read();
     engine::Routine GameOver();
+
+    std::vector<engine::Ref<engine::GameObject>> leaves_;
 
     engine::Sprite emptyHeart_;
     int totalLeaves_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/sprite.h"
@@ -33,6 +35,16 @@ public:
     void Found();
 
     engine::Ref<engine::GameObject> foundMark;  // set in the scene; hidden until found
+
+    int number = 0;        // set in the scene: its place on the board, 1 at the top left
+    std::string faceName;  // dealt with the face: what the screen reader calls it
+    bool found() const { return found_; }
+    // Tells the screen reader the card's place and what it shows now: face down, its face,
+    // or found. Called when the card turns, is dealt or is found, never on a frame at rest.
+    void Read();
+
+private:
+    bool found_ = false;
 };
 
 }  // namespace quillory

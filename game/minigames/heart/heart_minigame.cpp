@@ -10,6 +10,7 @@
 #include "game/minigames/buzz.h"
 #include "game/minigames/ending.h"
 #include "game/minigames/heart/card.h"
+#include "game/minigames/reader_words.h"
 
 namespace quillory {
 
@@ -34,7 +35,10 @@ void HeartMinigame::Awake() {
         std::swap(cardsToMatch[static_cast<std::size_t>(i)],
                   cardsToMatch[static_cast<std::size_t>(j)]);
     }
-    for (std::size_t i = 0; i < cardsToMatch.size(); ++i) cardsToMatch[i]->heart = hearts.at(i);
+    for (std::size_t i = 0; i < cardsToMatch.size(); ++i) {
+        cardsToMatch[i]->heart = hearts.at(i);
+        if (i < faceNames.size()) cardsToMatch[i]->faceName = faceNames[i];
+    }
 }
 
 void HeartMinigame::Update() {
@@ -54,10 +58,12 @@ void HeartMinigame::CardFlipped() {
     if (turned.size() != 2) return;
     canTurn = false;
     if (turned[0]->heart != turned[1]->heart) {
+        SayAloud(app(), words.noPair);
         StartRoutine(FlipBack(turned));
         return;
     }
     for (const auto& card : turned) card->Found();
+    SayAloud(app(), words.pair);
     Buzz(app());
     std::erase_if(cardsToMatch, [&](const engine::Ref<Card>& card) {
         return card == turned[0] || card == turned[1];

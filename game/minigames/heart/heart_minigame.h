@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,6 +29,13 @@ public:
     engine::Ref<engine::GameObject> cardsParent;  // set in the scene; animator with "GameOver"
     bool gameOver = false;
     bool canTurn = false;
+
+    // What the screen reader says, in its language; set in the scene. "{0}" is the card's
+    // number in `card`, the face's name in `showing` and `found`.
+    struct Words {
+        std::string card, faceDown, showing, found, pair, noPair;
+    } words;
+    std::vector<std::string> faceNames;  // set in the scene beside `hearts`, each name twice
 
     void Awake() override;
     void Update() override;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/app.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/core/scene_names.h"
@@ -30,6 +31,7 @@ void KimonMinigame::Start() {
     canThrow = true;
     score = 0;
     ballsText->text = BallsText(balls);
+    Read();
 }
 
 void KimonMinigame::Update() {
@@ -44,12 +46,25 @@ void KimonMinigame::Throw(engine::Vec2 worldPoint) {
     --balls;
     StartRoutine(DestroyBall(&ball));
     ballsText->text = BallsText(balls);
+    Read();
     if (balls == 0) StartRoutine(GameOver());
+}
+
+void KimonMinigame::Read() {
+    const auto line = [](engine::Text* text, const std::string& word, int number) {
+        auto* said = text ? text->gameObject().GetComponent<engine::Accessible>() : nullptr;
+        if (!said || word.empty()) return;
+        said->SetLabel(word);
+        said->SetValue(std::to_string(number));
+    };
+    line(scoreText.TryGet(), hitsWord, score);
+    line(ballsText.TryGet(), ballsWord, balls);
 }
 
 void KimonMinigame::IncreaseScore() {
     ++score;
     scoreText->text = std::to_string(score);
+    Read();
     // A ball still in flight when the last was thrown can turn the ending's words.
     if (MinigameEnding* ending = EndingOf(app()); ending && ending->shown() && !ending->won())
         ending->Show("Won", true, kEnding);

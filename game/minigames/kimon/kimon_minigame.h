@@ -28,6 +28,9 @@ public:
     int balls = 0;                          // set in the scene, then counted down
     engine::Ref<engine::Text> scoreText;    // set in the scene; animator with "Kimon GameOver"
     engine::Ref<engine::Text> ballsText;    // set in the scene
+    // What the screen reader calls the score and the balls left, in its language; set in the
+    // scene. Both lines are read with their number, told again whenever it changes.
+    std::string hitsWord, ballsWord;
     bool canThrow = false;
     int score = 0;
 
@@ -38,6 +41,7 @@ public:
     // point the keyboard moves.
     void Throw(engine::Vec2 worldPoint);
     void IncreaseScore();
+    void Read();
     engine::Routine AnimateKimon();
     engine::Routine DestroyBall(engine::Ref<engine::GameObject> ball);
     engine::Routine GameOver();
