@@ -322,8 +322,9 @@ void BuildHelpScreen(Parts& parts, ui::Node& canvas) {
             .PreserveAspect()
             .RaycastTarget(false);
         ui::Node paragraph = At(row, key, kTextLeft, 0, kWidth - kTextLeft, 300);
-        Localized(paragraph, parts.texts, key, 42, palette::kText, TextAnchor::UpperLeft)
-            .LineSpacing(1.12f);
+        Themed(Localized(paragraph, parts.texts, key, 42, palette::kText, TextAnchor::UpperLeft)
+                   .LineSpacing(1.12f),
+               ThemeRole::Role::Text);
         paragraph.Add<FitTextHeight>();
         auto& height = row.Add<RowHeight>();
         height.text = &paragraph.Get<engine::RectTransform>();
