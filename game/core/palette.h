@@ -37,6 +37,10 @@ inline constexpr engine::Color kVeil{0.227f, 0.204f, 0.251f, 0.45f};
 
 inline constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr engine::Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
+// The track of a minigame's ending bar: the soft text colour, faint.
+inline constexpr engine::Color kEndingTrack{0.227f, 0.204f, 0.251f, 0.14f};
+// A memory card whose pair was found: dimmed a little.
+inline constexpr engine::Color kFoundCard{0.86f, 0.84f, 0.86f, 1.0f};
 // A light stroke or a picture dimmed on any background: a lock's ring, a drag's ghost.
 inline constexpr engine::Color kMarkOpen{1.0f, 1.0f, 1.0f, 0.3f};
 inline constexpr engine::Color kGhost{1.0f, 1.0f, 1.0f, 0.55f};
@@ -107,6 +111,8 @@ inline constexpr engine::Color kSwitchOnTrack{0.941f, 0.478f, 0.549f, 0.45f};
 inline constexpr engine::Color kSwitchOnKnob = palette::kCoral;
 inline constexpr engine::Color kSwitchOffTrack{1.0f, 1.0f, 1.0f, 0.22f};
 inline constexpr engine::Color kSwitchOffKnob{0.702f, 0.702f, 0.702f, 1.0f};
+// A day the game was opened, on the calendar: a faint white disc.
+inline constexpr engine::Color kDayOpened{1.0f, 1.0f, 1.0f, 0.16f};
 }  // namespace dark
 
 // The hues as the artwork names them, for the samples, the gallery and the minigames' meadows.

@@ -33,12 +33,12 @@ namespace {
 // The day marks in each theme: the soft disc of a day the game was opened, the full one of a
 // day it was evolved, the ring round today.
 constexpr Color kOpenedBright = palette::kSkySoft;
-constexpr Color kOpenedDark{1.0f, 1.0f, 1.0f, 0.16f};
+constexpr Color kOpenedDark = palette::dark::kDayOpened;
 constexpr Color kPressedBright = palette::kMint;
 constexpr Color kPressedDark = palette::kMintDeep;
 constexpr Color kTodayBright = palette::kCoralButton;
 constexpr Color kTodayDark = palette::kCoral;
-constexpr Color kNone{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr Color kNone = palette::kClearWhite;
 
 constexpr float kRowWidth = 1000.0f;
 constexpr float kRowHeight = 190.0f;

@@ -13,8 +13,8 @@ namespace quillory {
 
 namespace {
 
-// A step lighter than the dark sheet and the black menu it may cover.
-constexpr engine::Color kDarkCard{0.24f, 0.24f, 0.24f, 1.0f};
+// The dark overlays' card: a step lighter than the dark sheet and the black menu it may cover.
+constexpr engine::Color kDarkCard = palette::dark::kOverlayCard;
 
 }  // namespace
 

@@ -36,6 +36,7 @@ class Text;
 namespace quillory {
 
 class Achievements;
+class MinigameIntro;
 class QuoteScreen;
 class SettingsPanel;
 class ShelfList;
@@ -64,6 +65,7 @@ class UIController : public MainScreen {
     Confirmation confirmation_;
     RatingCard ratingCard_;
     ThemePainter theme_;
+    engine::Ref<MinigameIntro> minigameIntro_;  // the card before a kind's first minigame
 
 public:
     engine::Ref<engine::Button> btn;

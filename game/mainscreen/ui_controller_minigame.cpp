@@ -14,7 +14,7 @@ void UIController::PlayMinigame() {
     const ThingKind* found = FindThingKind(kind);
     if (!found || !found->minigame) return;
     if (!MinigameIntroSeen(app().store(), *found))
-        if (auto* intro = app().FindObjectOfType<MinigameIntro>(true)) {
+        if (auto* intro = minigameIntro_.TryGet()) {
             intro->Open(*found);
             return;
         }

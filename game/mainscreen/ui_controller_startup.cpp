@@ -12,6 +12,7 @@
 #include "game/core/thing_container.h"
 #include "game/language/translation.h"
 #include "game/mainscreen/extra_screens.h"
+#include "game/mainscreen/minigame_intro.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/services/sound_controller.h"
 
@@ -37,6 +38,7 @@ void UIController::Awake() {
     settingsScreen = a.Find("SettingsScreen");
     navigation_.calendarScreen = a.Find("CalendarScreen");
     navigation_.calendarPage = a.FindObjectOfType<CalendarPage>(true);
+    minigameIntro_ = a.FindObjectOfType<MinigameIntro>(true);
     achievementsScreen = a.Find("AchievementsScreen");
     quoteScreen = a.Find("QuoteScreen");
     ratingCard_.Wire(*a.Find("RateMessage"));

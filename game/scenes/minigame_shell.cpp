@@ -62,7 +62,7 @@ constexpr float kCaptionHeight = 190.0f;
 constexpr float kBarWidth = 320.0f;
 constexpr float kBarHeight = 16.0f;
 constexpr float kBarGap = 34.0f;  // from the bar's bottom to the pill's
-constexpr engine::Color kTrack{0.227f, 0.204f, 0.251f, 0.14f};
+constexpr engine::Color kTrack = palette::kEndingTrack;
 
 // Writes the player's language into the scene's fixed labels once everything is built.
 class SceneTexts : public engine::Component {

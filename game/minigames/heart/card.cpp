@@ -4,6 +4,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
+#include "game/core/palette.h"
 #include "game/minigames/heart/heart_minigame.h"
 #include "game/minigames/reader_words.h"
 
@@ -11,7 +12,7 @@ namespace quillory {
 
 namespace {
 
-constexpr engine::Color kFoundTint{0.86f, 0.84f, 0.86f, 1.0f};
+constexpr engine::Color kFoundTint = palette::kFoundCard;
 
 }  // namespace
 
