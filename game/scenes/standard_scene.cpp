@@ -9,9 +9,9 @@
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/accessible.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
-#include "engine/ui/accessible.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -49,6 +49,49 @@ using standard::Themed;
 namespace ui = engine::ui;
 
 namespace {
+
+// Whether the dark theme is in front, read again only when the save changed: what a component
+// paints every frame costs no look into the save while it stays as it was.
+class DarkMemo {
+public:
+    bool Dark(const engine::Store& store) {
+        if (store.revision() != read_) {
+            read_ = store.revision();
+            dark_ = store.GetInt(keys::kDarkmode) == 1;
+        }
+        return dark_;
+    }
+
+private:
+    std::uint64_t read_ = ~std::uint64_t{0};
+    bool dark_ = false;
+};
+
+// What steps back while the Thing is complete: how much of it shows, from 1 down to 0 at
+// `perSecond` while the completion banner is up and back up with the next run. It starts where
+// it belongs, so a screen opened on a complete Thing shows nothing fading.
+class StepBackFade {
+public:
+    float Step(engine::App& app, UIController& mainScreen, float perSecond) {
+        engine::GameObject* banner = mainScreen.complete.TryGet();
+        target_ = banner && banner->activeInHierarchy() ? 0.0f : 1.0f;
+        if (!started_) {
+            shown_ = target_;
+            started_ = true;
+        }
+        const float step = app.time().deltaTime * perSecond;
+        shown_ =
+            shown_ < target_ ? std::min(target_, shown_ + step) : std::max(target_, shown_ - step);
+        if (!settled()) app.KeepFrames();
+        return shown_;
+    }
+    bool settled() const { return shown_ == target_; }
+
+private:
+    bool started_ = false;
+    float shown_ = 1.0f;
+    float target_ = 1.0f;
+};
 
 // Where the main screen's pieces sit, in canvas points on the 1080 x 1920 reference. The top
 // row and the countdown hang from the top edge, the controls stand on the bottom edge, and the
@@ -156,12 +199,8 @@ public:
         const bool show = over && armed_;
         // Plum on the cream, white on the dark grey; the theme is read again only when the
         // save changed.
-        const std::uint64_t revision = app().store().revision();
-        if (revision != themeRead_) {
-            themeRead_ = revision;
-            dark_ = app().store().GetInt(keys::kDarkmode) == 1;
-        }
-        label->color = dark_ ? palette::kWhite : palette::kText;
+        const bool dark = theme_.Dark(app().store());
+        label->color = dark ? palette::kWhite : palette::kText;
         label->color.a = show ? 1.0f : 0.0f;
         if (show && mainScreen->thing) {
             const int days = static_cast<int>(mainScreen->thing->sprites.size()) - 2;
@@ -178,8 +217,7 @@ private:
     std::string typed_;
     float lastFlash_ = 0.0f;
     bool armed_ = false;
-    std::uint64_t themeRead_ = ~std::uint64_t{0};
-    bool dark_ = false;
+    DarkMemo theme_;
 };
 
 // The question over the wait entry. It gives way to the refused wait's flash and to the line
@@ -206,19 +244,14 @@ public:
 
     void LateUpdate() override {
         if (!field || !rim) return;
-        const std::uint64_t revision = app().store().revision();
-        if (revision != themeRead_) {
-            themeRead_ = revision;
-            dark_ = app().store().GetInt(keys::kDarkmode) == 1;
-        }
-        engine::Color colour = dark_ ? palette::dark::kFieldFocus : palette::kFieldFocus;
+        const bool dark = theme_.Dark(app().store());
+        engine::Color colour = dark ? palette::dark::kFieldFocus : palette::kFieldFocus;
         colour.a = field->isFocused() ? 1.0f : 0.0f;
         rim->color = colour;
     }
 
 private:
-    std::uint64_t themeRead_ = ~std::uint64_t{0};
-    bool dark_ = false;
+    DarkMemo theme_;
 };
 
 // How the evolve button looks. Pressable: a coral pill with a white word. Not pressable (no
@@ -236,46 +269,31 @@ public:
 
     void LateUpdate() override {
         if (!mainScreen || !face || !label || !mainScreen->btn) return;
-        const std::uint64_t revision = app().store().revision();
-        if (revision != themeRead_) {
-            themeRead_ = revision;
-            dark_ = app().store().GetInt(keys::kDarkmode) == 1;
-        }
+        const bool dark = theme_.Dark(app().store());
         const bool pressable = mainScreen->btn->IsInteractable();
-        engine::GameObject* banner = mainScreen->complete.TryGet();
-        const bool complete = banner && banner->activeInHierarchy();
-        const float target = complete ? 0.0f : 1.0f;
-        if (!started_) {
-            shown_ = target;
-            started_ = true;
-        }
         // Out over about a quarter of a second, back as quickly.
-        const float step = app().time().deltaTime * 5.0f;
-        shown_ = shown_ < target ? std::min(target, shown_ + step) : std::max(target, shown_ - step);
-        if (shown_ != target) app().KeepFrames();
+        const float shown = fade_.Step(app(), *mainScreen, 5.0f);
 
         engine::Color faceColour = palette::kCoralButton;
         engine::Color word = palette::kWhite;
         if (!pressable) {
-            faceColour = dark_ ? palette::dark::kEvolveRestRim : palette::kEvolveRestRim;
-            word = dark_ ? palette::dark::kEvolveRestLabel : palette::kEvolveRestLabel;
+            faceColour = dark ? palette::dark::kEvolveRestRim : palette::kEvolveRestRim;
+            word = dark ? palette::dark::kEvolveRestLabel : palette::kEvolveRestLabel;
         }
         const engine::Sprite& wanted = pressable ? filled : rim;
         if (face->sprite != wanted) face->sprite = wanted;
-        faceColour.a *= shown_;
-        word.a *= shown_;
+        faceColour.a *= shown;
+        word.a *= shown;
         face->color = faceColour;
         label->color = word;
         // Gone from the screen, gone from what a screen reader reads.
-        const bool gone = shown_ == 0.0f;
+        const bool gone = shown == 0.0f;
         if (reader && reader->hidden() != gone) reader->SetHidden(gone);
     }
 
 private:
-    std::uint64_t themeRead_ = ~std::uint64_t{0};
-    bool dark_ = false;
-    bool started_ = false;
-    float shown_ = 1.0f;
+    DarkMemo theme_;
+    StepBackFade fade_;
 };
 
 // The dots step back while the Thing is complete: their empty slots fade out and the row
@@ -288,27 +306,18 @@ public:
 
     void LateUpdate() override {
         if (!mainScreen) return;
-        engine::GameObject* banner = mainScreen->complete.TryGet();
-        const bool complete = banner && banner->activeInHierarchy();
-        const float target = complete ? 0.0f : 1.0f;
-        if (!started_) {
-            shown_ = target;
-            started_ = true;
-        }
-        const float step = app().time().deltaTime * 4.0f;
-        shown_ = shown_ < target ? std::min(target, shown_ + step) : std::max(target, shown_ - step);
-        if (shown_ != target) app().KeepFrames();
-        for (auto* slot : slots) slot->color.a = shown_;
+        const float shown = fade_.Step(app(), *mainScreen, 4.0f);
+        for (auto* slot : slots) slot->color.a = shown;
         // Once faded the row collapses, so not even the dots' tenth of a colour is left.
-        const float scale =
-            shown_ == 0.0f ? 0.0f : ReducedMotion(app()) ? 1.0f : 0.6f + 0.4f * shown_;
+        const float scale = shown == 0.0f          ? 0.0f
+                            : ReducedMotion(app()) ? 1.0f
+                                                   : 0.6f + 0.4f * shown;
         gameObject().transform().scale = {scale, scale};
-        if (shown_ == target) SleepUntil(app().activityChanged());
+        if (fade_.settled()) SleepUntil(app().activityChanged());
     }
 
 private:
-    bool started_ = false;
-    float shown_ = 1.0f;
+    StepBackFade fade_;
 };
 
 // A control that fades in takes presses, keyboard focus and the screen reader's attention
@@ -451,13 +460,15 @@ void BuildCompleteBanner(Parts& parts, ui::Node& canvas) {
     const Vec2 home{0, -kCountdownCentre};
     const Vec2 above{0, -kCountdownCentre + 110};
     auto& clips = banner.Add<engine::Animation>();
-    clips.AddClip(Clip("Arrive", 0.75f)
-                      .Position("", Curve<Vec2>{{0.0f, above}, {0.3f, above}, {0.75f, home, Ease::BackOut}})
-                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.45f, 1.0f, Ease::Out}})
-                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.5f, 1.0f, Ease::Out}}));
-    clips.AddClip(Clip("ArriveCalm", 0.6f)
-                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.1f, 0.0f}, {0.6f, 1.0f, Ease::InOut}})
-                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.1f, 0.0f}, {0.6f, 1.0f, Ease::InOut}}));
+    clips.AddClip(
+        Clip("Arrive", 0.75f)
+            .Position("", Curve<Vec2>{{0.0f, above}, {0.3f, above}, {0.75f, home, Ease::BackOut}})
+            .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.45f, 1.0f, Ease::Out}})
+            .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.5f, 1.0f, Ease::Out}}));
+    clips.AddClip(
+        Clip("ArriveCalm", 0.6f)
+            .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.1f, 0.0f}, {0.6f, 1.0f, Ease::InOut}})
+            .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.1f, 0.0f}, {0.6f, 1.0f, Ease::InOut}}));
 }
 
 void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
@@ -481,12 +492,14 @@ void BuildWaitEntry(Parts& parts, ui::Node& canvas) {
             label->alignment = engine::TextAnchor::MiddleCenter;
             ui::Node node(*child);
             Themed(node, child.get() == &placeholder.object() ? ThemeRole::Role::Placeholder
-                                                               : ThemeRole::Role::Text);
+                                                              : ThemeRole::Role::Text);
         }
 
     // The rim the field shows while it is typed in, around its face.
     ui::Node rim = field.Child("FocusRim");
-    rim.Fill(-14, -14, -14, -14).Image("sprites/ui/pill_ring.svg", palette::kClearWhite).RaycastTarget(false);
+    rim.Fill(-14, -14, -14, -14)
+        .Image("sprites/ui/pill_ring.svg", palette::kClearWhite)
+        .RaycastTarget(false);
     auto& focus = field.Add<FieldFocus>();
     focus.field = &field.Get<engine::InputField>();
     focus.rim = &rim.Get<engine::Image>();
@@ -593,16 +606,18 @@ void BuildNewThingButton(Parts& parts, ui::Node& canvas) {
     // The last beat of a completion: it waits for the ribbon, then rises into place (reduced
     // motion: it fades in).
     auto& clips = button.Add<engine::Animation>();
-    clips.AddClip(Clip("Arrive", 1.15f)
-                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.7f, 0.0f}, {0.9f, 1.0f, Ease::Out}})
-                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.75f, 0.0f}, {0.95f, 1.0f, Ease::Out}})
-                      .Scale("", Curve<Vec2>{{0.0f, {0.75f, 0.75f}},
-                                             {0.7f, {0.75f, 0.75f}},
-                                             {0.95f, {1.05f, 1.05f}, Ease::Out},
-                                             {1.15f, {1, 1}, Ease::InOut}}));
-    clips.AddClip(Clip("ArriveCalm", 1.0f)
-                      .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f, Ease::InOut}})
-                      .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f, Ease::InOut}}));
+    clips.AddClip(
+        Clip("Arrive", 1.15f)
+            .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.7f, 0.0f}, {0.9f, 1.0f, Ease::Out}})
+            .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.75f, 0.0f}, {0.95f, 1.0f, Ease::Out}})
+            .Scale("", Curve<Vec2>{{0.0f, {0.75f, 0.75f}},
+                                   {0.7f, {0.75f, 0.75f}},
+                                   {0.95f, {1.05f, 1.05f}, Ease::Out},
+                                   {1.15f, {1, 1}, Ease::InOut}}));
+    clips.AddClip(
+        Clip("ArriveCalm", 1.0f)
+            .Alpha("", Curve<float>{{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f, Ease::InOut}})
+            .Alpha("Label", Curve<float>{{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f, Ease::InOut}}));
     holder.Add<ShownWith>().target = [&mainScreen] { return mainScreen.complete.TryGet(); };
     button.object().SetActive(false);
 }
