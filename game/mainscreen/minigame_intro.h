@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -17,12 +19,12 @@ struct ThingKind;
 // Before a kind's minigame is first played: a card over the main screen with one line on the
 // goal and a picture. The minigame scene loads only when the player taps it, so its clocks
 // start when the player is ready; the card is remembered per kind and does not come again.
-// On the card's object, which starts hidden; its card holds one child per kind, named as the
-// kind is stored, with that kind's picture and line.
+// On the card's object, which starts hidden; its card holds one part per kind with that
+// kind's picture and line. The card and its words take their colours from the theme's roles.
 class MinigameIntro : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> card;  // set in the scene
-    engine::Ref<engine::Image> cardFace;   // set in the scene: painted for the theme
+    // Each kind's part of the card, by the kind's stored name; set in the scene.
+    std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> parts;
 
     // Shows the card of the kind.
     void Open(const ThingKind& kind);
@@ -34,8 +36,6 @@ public:
     const std::string& kind() const { return kind_; }
 
 private:
-    void Paint();
-
     std::string kind_;
 };
 

@@ -55,8 +55,8 @@ void BuildMinigameIntro(Parts& parts, ui::Node& canvas) {
         .Button([&intro] { intro.Play(); })
         .NoTransition()
         .Tag("PersistentButton");
-    intro.card = &card.object();
-    intro.cardFace = &card.Get<engine::Image>();
+    // White in the bright theme, the overlays' card in the dark one.
+    Themed(card, ThemeRole::Role::OverlayCard);
     for (const ThingKind& kind : kThingKinds) {
         ui::Node part = At(card, "Intro" + std::string(kind.name), 0, 0, kWidth, kHeight);
         At(part, "Picture", (kWidth - kPicture) / 2, 60, kPicture, kPicture)
@@ -65,12 +65,14 @@ void BuildMinigameIntro(Parts& parts, ui::Node& canvas) {
             .RaycastTarget(false);
         ui::Node line(part, "Goal");
         line.Anchor(ui::anchor::Top).Pivot(0.5f, 1.0f).Size(kWidth - 120, 280).Pos(0, -470);
-        Localized(line, parts.texts, MinigameGoalKey(kind), 46, palette::kText,
-                  TextAnchor::MiddleCenter)
-            .LineSpacing(1.15f);
+        Themed(Localized(line, parts.texts, MinigameGoalKey(kind), 46, palette::kText,
+                         TextAnchor::MiddleCenter)
+                   .LineSpacing(1.15f),
+               ThemeRole::Role::Text);
         line.Get<engine::Text>().raycastTarget = false;
         line.Add<BalanceLines>();
         part.Active(false);
+        intro.parts.emplace_back(std::string(kind.name), &part.object());
     }
     // Coral in both themes, as the evolve button: the one way on.
     ui::Node play = At(card, "MinigameIntroPlay", (kWidth - kButtonWidth) / 2,
