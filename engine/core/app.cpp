@@ -90,7 +90,10 @@ void App::TearDownScene(Scene& scene) {
     }
 }
 
-void App::LoadSceneNow(const std::string& name) {
+void App::LoadSceneNow(const std::string& requested) {
+    // The name may be the scene's own (activeSceneName() to load it anew), which goes with the
+    // scene torn down below: it is copied first.
+    const std::string name = requested;
     auto builder = builders_.find(name);
     if (builder == builders_.end()) {
         log_.Warning("no scene named " + name);

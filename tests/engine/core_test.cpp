@@ -131,6 +131,22 @@ TEST_F(Fixture, FindSeesOnlyActiveObjectsButTypeSearchCanIncludeInactive) {
     EXPECT_EQ(app.FindObjectsOfType<Recorder>(true).size(), 1u);
 }
 
+// Loading the scene in play anew by its own name (a backup brought back): the name goes with
+// the scene torn down, and the new one is still built under it.
+TEST_F(Fixture, TheSceneInPlayLoadsAnewByItsOwnName) {
+    int built = 0;
+    app.RegisterScene("A scene whose name is longer than a short string keeps",
+                      [&](engine::Scene& scene) {
+                          ++built;
+                          scene.CreateRoot("Root");
+                      });
+    app.LoadSceneNow("A scene whose name is longer than a short string keeps");
+    app.LoadSceneNow(app.activeSceneName());
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(app.activeSceneName(), "A scene whose name is longer than a short string keeps");
+    EXPECT_NE(app.Find("Root"), nullptr);
+}
+
 TEST_F(Fixture, DestroyWaitsForTheEndOfTheFrameAndLeavesRefsThatThrow) {
     app.RegisterScene("Main", [&](engine::Scene& scene) {
         scene.CreateRoot("Doomed").AddComponent<Recorder>(journal);

@@ -1,11 +1,11 @@
 #include "engine/anim/animation.h"
+#include "engine/anim/particle_burst.h"
 #include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/keyboard_focus.h"
-#include "engine/anim/particle_burst.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/thing.h"
@@ -255,8 +255,8 @@ TEST_F(GameFixture, APressThatCompletesTheThingIsStagedAndAThingFoundCompleteIsS
         EXPECT_FLOAT_EQ(ImageAlpha(*uic->complete), 1.0f);
         EXPECT_FLOAT_EQ(ImageAlpha(*uic->newThingButton), 1.0f);
         EXPECT_EQ(ImageAlpha(*app().Find("Button")), 0.0f);
-        EXPECT_FALSE(uic->thing->gameObject().GetComponent<engine::Animation>()->IsPlaying(
-            "ThingComplete"));
+        EXPECT_FALSE(
+            uic->thing->gameObject().GetComponent<engine::Animation>()->IsPlaying("ThingComplete"));
 
         // The next run brings the evolve button and the dots back.
         uic->thing->Reset();
@@ -386,12 +386,15 @@ TEST_F(GameFixture, TheCompletionBurstsStarsStayWholeUntilTheyHaveShrunk) {
     ASSERT_EQ(CountObjects("CompleteBurst"), 1);
     engine::GameObject* burst = app().Find("CompleteBurst");
     ASSERT_NE(burst, nullptr);
-    const auto bursts = burst->GetComponentsInChildren<engine::ParticleBurst>(true);
-    ASSERT_EQ(bursts.size(), 2u) << "the white stars and the golden ones";
+    ASSERT_EQ(burst->GetComponentsInChildren<engine::ParticleBurst>(true).size(), 2u)
+        << "the white stars and the golden ones";
     int seen = 0;
     for (int frame = 0; frame < 60; ++frame) {
         session->Frames(1);
-        for (const auto* stars : bursts)
+        // The burst goes when its last star has: looked up again each frame.
+        burst = app().Find("CompleteBurst");
+        if (!burst) break;
+        for (const auto* stars : burst->GetComponentsInChildren<engine::ParticleBurst>(true))
             for (const auto& star : stars->particles()) {
                 const float life = star.age / star.lifetime;
                 if (life > 0.6f) continue;
