@@ -21,6 +21,9 @@ bool ReducedMotion(const engine::Store& store, std::optional<bool> system) {
 }
 
 bool ReducedMotion(engine::App& app) {
+    // The saved choice first: the system's setting is asked only without one (on the desktop
+    // asking loads the library that reads it).
+    if (app.store().HasInt(keys::kReducedMotion)) return ReducedMotion(app.store(), std::nullopt);
     return ReducedMotion(app.store(), app.Service<engine::Platform>().systemReducedMotion());
 }
 

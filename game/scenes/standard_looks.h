@@ -99,10 +99,6 @@ public:
     void LateUpdate() override {
         auto* rect = gameObject().GetComponent<engine::RectTransform>();
         if (!rect || !mainScreen) return;
-        if (!started_) {
-            base_ = rect->anchoredPosition();
-            started_ = true;
-        }
         engine::GameObject* field =
             mainScreen->inputField ? &mainScreen->inputField->gameObject() : nullptr;
         engine::GameObject* banner = mainScreen->complete.TryGet();
@@ -112,10 +108,18 @@ public:
         const bool asking = field && field->activeSelf() && !complete &&
                             app().store().GetInt(keys::kFirstTime) == 0;
         const float target = running ? drop : asking ? -lift : 0.0f;
-        // Eases out over about a quarter of a second; reduced motion puts them in their new
-        // place at once, as the calm completion lets its parts appear where they stand.
-        const float step =
-            ReducedMotion(app()) ? 1.0f : std::min(1.0f, app().time().deltaTime * 14.0f);
+        // The scene starts with them in their place; later they ease out over about a quarter
+        // of a second, and reduced motion puts them in their new place at once, as the calm
+        // completion lets its parts appear where they stand. (Reduced motion is asked only
+        // when something moves: on the desktop the answer may load the system's settings.)
+        if (!started_) {
+            base_ = rect->anchoredPosition();
+            offset_ = target;
+            started_ = true;
+        }
+        const float step = offset_ == target || ReducedMotion(app())
+                               ? 1.0f
+                               : std::min(1.0f, app().time().deltaTime * 14.0f);
         offset_ += (target - offset_) * step;
         if (std::abs(target - offset_) < 0.5f) offset_ = target;
         rect->SetAnchoredPosition({base_.x, base_.y - offset_});
@@ -268,9 +272,9 @@ public:
         const float shown = fade_.Step(app(), *mainScreen, 4.0f);
         for (auto* slot : slots) slot->color.a = shown;
         // Once faded the row collapses, so not even the dots' tenth of a colour is left.
-        const float scale = shown == 0.0f          ? 0.0f
-                            : ReducedMotion(app()) ? 1.0f
-                                                   : 0.6f + 0.4f * shown;
+        const float scale = shown == 0.0f || shown == 1.0f ? shown
+                            : ReducedMotion(app())         ? 1.0f
+                                                           : 0.6f + 0.4f * shown;
         gameObject().transform().scale = {scale, scale};
         if (fade_.settled()) SleepUntil(app().activityChanged());
     }
