@@ -31,7 +31,8 @@ def packaged_files(site):
     listing = json.loads(match.group(1))
     with open(os.path.join(site, "quillory.data"), "rb") as f:
         data = f.read()
-    return {e["filename"]: data[e["start"]:e["end"]] for e in listing["files"]}
+    # The packager writes a round offset as a float now and then ("end": 83000.0).
+    return {e["filename"]: data[int(e["start"]):int(e["end"])] for e in listing["files"]}
 
 
 def character_map(font):
