@@ -199,13 +199,16 @@ void PictureSheet::Close() {
 
 void PictureSheet::ApplyTheme(bool dark) {
     using engine::Color;
-    card->color = dark ? palette::dark::kBackground : palette::kWhite;
+    // The dark overlays' card and pills, as the share sheet has them.
+    card->color = dark ? palette::dark::kOverlayCard : palette::kWhite;
     title->color = dark ? palette::kWhite : palette::kText;
     Color soft = dark ? palette::kWhite : palette::kText;
     soft.a = 0.85f;
     line->color = soft;
-    for (auto& button : buttons) button->color = dark ? palette::kBlack : palette::kWhite;
+    for (auto& button : buttons)
+        button->color = dark ? palette::dark::kOverlayButton : palette::kWhite;
     for (auto& label : buttonLabels) label->color = dark ? palette::kWhite : palette::kText;
+    for (auto& icon : buttonIcons) icon->color = dark ? palette::kWhite : palette::kText;
 }
 
 }  // namespace quillory

@@ -59,6 +59,7 @@ public:
     engine::Ref<engine::GameObject> copiedLabel;
     std::vector<engine::Ref<engine::Image>> buttons;
     std::vector<engine::Ref<engine::Text>> buttonLabels;
+    std::vector<engine::Ref<engine::Image>> buttonIcons;
 
     void Awake() override;
     // Shares the Thing's picture and, unless the device's own sheet took it, opens to say how

@@ -26,7 +26,7 @@ constexpr float kColumn = 112.0f;
 constexpr float kButton = 130.0f;
 constexpr float kGap = 24.0f;
 constexpr float kIcon = 60.0f;
-constexpr float kIconLeft = kColumn - kPad;     // in the button
+constexpr float kIconLeft = kColumn - kPad;  // in the button
 constexpr float kLabelLeft = kIconLeft + kIcon + 26.0f;
 constexpr float kPreviewTop = 140.0f;
 constexpr float kPreviewHeight = 200.0f;
@@ -55,7 +55,8 @@ ui::Node ButtonLabel(Parts& parts, ui::Node& button, const std::string& name,
 
 ui::Node LabelIcon(ui::Node& label, const std::string& name, const std::string& sprite,
                    engine::Color colour) {
-    ui::Node icon = At(label, name, kIconLeft - kLabelLeft, (kButton - 8 - kIcon) / 2, kIcon, kIcon);
+    ui::Node icon =
+        At(label, name, kIconLeft - kLabelLeft, (kButton - 8 - kIcon) / 2, kIcon, kIcon);
     icon.Image(sprite, colour).PreserveAspect().RaycastTarget(false);
     return icon;
 }
@@ -141,12 +142,12 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
         .NoTransition()
         .NoKeyboardStop();
     sheet.card = &card.Get<engine::Image>();
-    ui::Node title = At(card, "PictureTitle", kPad, 36, kWidth - 2 * kPad, 90);
+    ui::Node title = At(card, "PictureTitle", kColumn, 36, kWidth - 2 * kColumn, 90);
     Localized(title, parts.texts, "pictureTitle", 56, palette::kText, TextAnchor::MiddleLeft)
         .Bold()
         .RaycastTarget(false);
     sheet.title = &title.Get<engine::Text>();
-    ui::Node line = At(card, "PictureLine", kPad, kLineTop, kWidth - 2 * kPad, kLineHeight);
+    ui::Node line = At(card, "PictureLine", kColumn, kLineTop, kWidth - 2 * kColumn, kLineHeight);
     line.Text("", 34, palette::kSoftText, TextAnchor::UpperLeft).Wrap(true).RaycastTarget(false);
     sheet.line = &line.Get<engine::Text>();
 
@@ -154,10 +155,7 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
                          [&sheet] { sheet.CopyPath(); });
     ui::Node copyLabel = ButtonLabel(parts, copy, "CopyLabel", "pictureCopy");
     ui::Node copied = ButtonLabel(parts, copy, "CopiedLabel", "shareCopied");
-    At(copied, "CopiedCheck", 40, (kButton - 8 - 64) / 2, 64, 64)
-        .Image("sprites/ui/check.svg")
-        .PreserveAspect()
-        .RaycastTarget(false);
+    LabelIcon(copied, "CopiedCheck", "sprites/ui/check.svg", palette::kWhite);
     sheet.copyButton = &copy.object();
     sheet.copyLabel = &copyLabel.object();
     sheet.copiedLabel = &copied.object();
@@ -169,6 +167,13 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
         sheet.buttons.push_back(&button->Get<engine::Image>());
     for (const ui::Node* label : {&copyLabel, &closeLabel})
         sheet.buttonLabels.push_back(&label->Get<engine::Text>());
+    const std::pair<ui::Node*, const char*> icons[] = {{&copyLabel, "copy"},
+                                                       {&closeLabel, "close"}};
+    for (const auto& [label, icon] : icons)
+        sheet.buttonIcons.push_back(&LabelIcon(*label, std::string(label->object().name()) + "Icon",
+                                               std::string("sprites/ui/icon_") + icon + ".svg",
+                                               palette::kText)
+                                         .Get<engine::Image>());
 }
 
 // Sharing on a control, its click bound to share.
