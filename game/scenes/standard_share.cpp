@@ -142,8 +142,8 @@ void BuildPictureSheet(Parts& parts, ui::Node& canvas) {
         .NoTransition()
         .NoKeyboardStop();
     sheet.card = &card.Get<engine::Image>();
-    ui::Node title = At(card, "PictureTitle", kColumn, 36, kWidth - 2 * kColumn, 90);
-    Localized(title, parts.texts, "pictureTitle", 56, palette::kText, TextAnchor::MiddleLeft)
+    ui::Node title = At(card, "PictureTitle", kColumn, 36, kWidth - kColumn - kPad, 90);
+    Localized(title, parts.texts, "pictureTitle", 52, palette::kText, TextAnchor::MiddleLeft)
         .Bold()
         .RaycastTarget(false);
     sheet.title = &title.Get<engine::Text>();
