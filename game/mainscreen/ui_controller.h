@@ -184,6 +184,9 @@ private:
     // is staged; one found as the scene starts shows at once.
     bool live_ = false;
     bool staging_ = false;
+    // The way on's pictures and words, hidden as a completion begins; gathered at start-up.
+    std::vector<engine::Ref<engine::Image>> wayPictures_;
+    std::vector<engine::Ref<engine::Text>> wayLabels_;
     engine::Routine StageCompletion();
     // The run the countdown and the dots show, read again only when the save changed.
     SavedRunMemo savedRun_;

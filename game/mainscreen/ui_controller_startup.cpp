@@ -50,6 +50,12 @@ void UIController::Awake() {
 void UIController::Start() {
     auto& a = app();
     auto& store = a.store();
+    if (auto* way = newThingButton.TryGet()) {
+        for (auto* image : way->GetComponentsInChildren<engine::Image>(true))
+            wayPictures_.emplace_back(image);
+        for (auto* label : way->GetComponentsInChildren<engine::Text>(true))
+            wayLabels_.emplace_back(label);
+    }
     // The bright theme as the scene was authored, before any dark theme can be applied.
     bright = ImageColor(a, "HelpScreen");
     textColor = LabelColor(*a.Find("Header"));

@@ -116,10 +116,10 @@ void UIController::PlayComplete() {
     // The ribbon's clip holds it unseen while the Thing swells, then drops it in; the way on
     // waits unseen for its turn.
     if (auto* clips = complete->GetComponent<engine::Animation>()) PlayMotion(app(), *clips, "Arrive");
-    if (auto* way = newThingButton.TryGet()) {
-        for (auto* image : way->GetComponentsInChildren<engine::Image>(true)) image->color.a = 0.0f;
-        for (auto* label : way->GetComponentsInChildren<engine::Text>(true)) label->color.a = 0.0f;
-    }
+    for (auto& image : wayPictures_)
+        if (auto* picture = image.TryGet()) picture->color.a = 0.0f;
+    for (auto& label : wayLabels_)
+        if (auto* text = label.TryGet()) text->color.a = 0.0f;
     StartRoutine(StageCompletion(), "StageCompletion");
 }
 
