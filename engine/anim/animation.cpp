@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/app.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ void Animation::Stop(std::string_view name) {
 bool Animation::IsPlaying() const {
     if (current_) return true;
     for (const auto& c : gameObject().components())
-        if (auto* hold = dynamic_cast<const PlaybackHold*>(c.get()); hold && hold->HoldsPlayback())
+        if (auto* hold = ComponentCast<const PlaybackHold>(c.get()); hold && hold->HoldsPlayback())
             return true;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/properties.h"
 
@@ -12,7 +13,7 @@ namespace {
 template <class P>
 std::pair<std::weak_ptr<Component>, P*> FirstImplementing(const GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* p = dynamic_cast<P*>(c.get())) return {c, p};
+        if (auto* p = ComponentCast<P>(c.get())) return {c, p};
     return {{}, nullptr};
 }
 

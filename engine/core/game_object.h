@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -156,7 +157,7 @@ const std::vector<Component*>& GameObject::ComponentsOfType() const {
         if (lookup.type == type) return lookup.matches;
     Lookup lookup{type, {}};
     for (const auto& c : components_)
-        if (dynamic_cast<T*>(c.get())) lookup.matches.push_back(c.get());
+        if (ComponentCast<T>(c.get())) lookup.matches.push_back(c.get());
     lookups_.push_front(std::move(lookup));
     return lookups_.front().matches;
 }
@@ -176,7 +177,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -185,7 +186,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
                                    bool firstOnly) const {
     if (!includeInactive && !activeSelf_) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

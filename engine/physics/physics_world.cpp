@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/core/component_cast.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigidbody2d.h"
@@ -208,9 +209,9 @@ void PhysicsWorld::Deliver(std::vector<Contact>& contacts) {
                 if (!c->isActiveAndEnabled() || !Present(self) || !Present(other)) continue;
                 try {
                     if (contact.trigger) {
-                        if (auto* h = dynamic_cast<TriggerHandler*>(c.get()))
+                        if (auto* h = ComponentCast<TriggerHandler>(c.get()))
                             h->OnTriggerEnter2D(other);
-                    } else if (auto* h = dynamic_cast<CollisionHandler*>(c.get())) {
+                    } else if (auto* h = ComponentCast<CollisionHandler>(c.get())) {
                         h->OnCollisionEnter2D(collision);
                     }
                 } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/app.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/frame_view.h"
 #include "engine/platform/text_layout.h"
 #include "engine/ui/event_system.h"
@@ -101,18 +102,18 @@ void Canvas::Walk(GameObject& object, const Placement& parent, int clip, bool ro
     const std::size_t first = frame_.graphics.size();
     for (const auto& c : object.components()) {
         Component* component = c.get();
-        if (auto* r = dynamic_cast<RectTransform*>(component)) {
+        if (auto* r = ComponentCast<RectTransform>(component)) {
             rect = r;
             continue;
         }
         if (!component->isActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(component)) {
+        if (auto* g = ComponentCast<Graphic>(component)) {
             frame_.graphics.push_back(g);
-        } else if (auto* l = dynamic_cast<const LayoutGroup*>(component)) {
+        } else if (auto* l = ComponentCast<const LayoutGroup>(component)) {
             if (!layout) layout = l;
-        } else if (auto* o = dynamic_cast<const Outline*>(component)) {
+        } else if (auto* o = ComponentCast<const Outline>(component)) {
             outline = o;
-        } else if (auto* m = dynamic_cast<const RectMask*>(component)) {
+        } else if (auto* m = ComponentCast<const RectMask>(component)) {
             mask = m;
         }
     }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/app.h"
+#include "engine/core/component_cast.h"
 #include "engine/platform/input.h"
 #include "engine/ui/back_key_target.h"
 #include "engine/ui/canvas.h"
@@ -17,7 +18,7 @@ template <class I>
 GameObject* FindReceiver(GameObject* from) {
     for (GameObject* o = from; o; o = o->parent())
         for (const auto& c : o->components())
-            if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return o;
+            if (ComponentCast<I>(c.get()) && c->isActiveAndEnabled()) return o;
     return nullptr;
 }
 
@@ -40,7 +41,7 @@ static void Send(App& app, GameObject* object, Call&& call) {
     if (!object) return;
     const auto components = object->components();
     for (const auto& c : components) {
-        auto* receiver = dynamic_cast<I*>(c.get());
+        auto* receiver = ComponentCast<I>(c.get());
         if (!receiver || !c->isActiveAndEnabled()) continue;
         try {
             call(*receiver);

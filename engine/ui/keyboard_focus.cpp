@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/app.h"
+#include "engine/core/component_cast.h"
 #include "engine/platform/screen_reader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -79,8 +80,8 @@ bool ReadsBefore(const Rect& a, const Rect& b) {
 template <class I, class Call>
 void SendToListeners(GameObject& object, Call&& call) {
     for (const auto& c : object.components()) {
-        if (dynamic_cast<Selectable*>(c.get()) || !c->isActiveAndEnabled()) continue;
-        if (auto* listener = dynamic_cast<I*>(c.get())) call(*listener);
+        if (ComponentCast<Selectable>(c.get()) || !c->isActiveAndEnabled()) continue;
+        if (auto* listener = ComponentCast<I>(c.get())) call(*listener);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/particle_burst.h"
 #include "engine/core/app.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/registry.h"
 #include "engine/core/renderer.h"
 #include "engine/platform/platform.h"
@@ -28,7 +29,7 @@ struct Drawable {
 bool UnderScreenSpace(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
         for (const auto& c : o->components())
-            if (dynamic_cast<const ScreenSpaceRoot*>(c.get())) return true;
+            if (ComponentCast<const ScreenSpaceRoot>(c.get())) return true;
     return false;
 }
 

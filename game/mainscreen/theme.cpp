@@ -1,5 +1,7 @@
 #include "game/mainscreen/theme.h"
 
+#include <algorithm>
+
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -175,7 +177,7 @@ void ThemeRole::OnDestroy() {
 void ThemeRoles::Join(engine::App& app, ThemeRole& role) {
     if (role.joined_) return;
     role.joined_ = true;
-    widgets_.push_back({engine::Ref<ThemeRole>(&role), {}, false});
+    widgets_.push_back({engine::Ref<ThemeRole>(&role), &role, {}, false});
     // Built while a theme is in front: painted in it now, before it is ever drawn.
     if (theme_ && themeScene_ == app.sceneLoads()) {
         Gather(widgets_.back());
@@ -186,15 +188,19 @@ void ThemeRoles::Join(engine::App& app, ThemeRole& role) {
 void ThemeRoles::Leave(ThemeRole& role) {
     if (!role.joined_) return;
     role.joined_ = false;
-    std::erase_if(widgets_, [&role](const Widget& widget) {
-        const ThemeRole* held = widget.role.TryGet();
-        return held == nullptr || held == &role;
-    });
+    // Found by address and replaced by the last one (the order paints nothing differently): a
+    // scene's hundreds of widgets leave at its end in linear time each, not by moving the rest.
+    const auto it = std::find_if(widgets_.begin(), widgets_.end(),
+                                 [&role](const Widget& widget) { return widget.self == &role; });
+    if (it == widgets_.end()) return;
+    if (it != widgets_.end() - 1) *it = std::move(widgets_.back());
+    widgets_.pop_back();
 }
 
 void ThemeRoles::Show(engine::App& app, const ThemeColours& theme, bool paint) {
     theme_ = theme;
     themeScene_ = app.sceneLoads();
+    std::erase_if(widgets_, [](const Widget& widget) { return !widget.role; });
     for (auto& widget : widgets_) {
         Gather(widget);
         if (paint) Paint(widget, theme);

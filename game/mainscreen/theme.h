@@ -128,6 +128,7 @@ private:
     // A widget with its role, and for a button the labels it paints with it.
     struct Widget {
         engine::Ref<ThemeRole> role;
+        const ThemeRole* self = nullptr;  // what `role` was made from: compared, never read
         std::vector<engine::Ref<engine::Text>> labels;
         bool gathered = false;
     };

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/core/app.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/frame_view.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -57,7 +58,7 @@ void SleepWhileAway::RestUntilMoved() {
     std::vector<engine::Animated*> movers;
     for (engine::GameObject* object = &gameObject(); object; object = object->parent())
         for (const auto& component : object->components())
-            if (auto* clips = dynamic_cast<engine::Animated*>(component.get())) {
+            if (auto* clips = engine::ComponentCast<engine::Animated>(component.get())) {
                 if (clips->scheduled()) return;
                 movers.push_back(clips);
             }

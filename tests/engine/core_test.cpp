@@ -715,3 +715,44 @@ TEST(AppLifeCycle, AHookThatFailsIsReportedAndTheSaveIsWrittenAllTheSame) {
     reloaded.Open(dir.File());
     EXPECT_EQ(reloaded.GetInt("days"), 7);
 }
+
+namespace {
+
+// Classes for the kept answers of ComponentCast: an interface ahead of Component in the bases
+// (so that the cast moves the pointer), a class derived again, an interface held privately,
+// and one unrelated.
+struct Listens {
+    virtual ~Listens() = default;
+    int heard = 0;
+};
+class Speaker : public Listens, public Component {};
+class LoudSpeaker final : public Speaker {};
+class Quiet : public Component, private Listens {};
+class Bystander : public Component {};
+
+}  // namespace
+
+TEST(ComponentCast, AgreesWithDynamicCastForEveryClassAskedAgainAndAgain) {
+    Speaker speaker;
+    LoudSpeaker loud;
+    Quiet quiet;
+    Bystander bystander;
+    const std::vector<Component*> all{&speaker, &loud, &quiet, &bystander};
+    for (int round = 0; round < 3; ++round) {  // the first round works answers out, then kept
+        for (Component* c : all) {
+            SCOPED_TRACE(typeid(*c).name());
+            EXPECT_EQ(engine::ComponentCast<Speaker>(c), dynamic_cast<Speaker*>(c));
+            EXPECT_EQ(engine::ComponentCast<LoudSpeaker>(c), dynamic_cast<LoudSpeaker*>(c));
+            EXPECT_EQ(engine::ComponentCast<Listens>(c), dynamic_cast<Listens*>(c));
+            EXPECT_EQ(engine::ComponentCast<const Bystander>(static_cast<const Component*>(c)),
+                      dynamic_cast<const Bystander*>(c));
+            EXPECT_EQ(engine::ComponentCast<Component>(c), c);
+        }
+    }
+    // The pointers land on the objects themselves, not only on "something".
+    EXPECT_EQ(engine::ComponentCast<Listens>(static_cast<Component*>(&loud)),
+              static_cast<Listens*>(&loud));
+    EXPECT_EQ(engine::ComponentCast<Speaker>(static_cast<Component*>(&loud)), &loud);
+    EXPECT_EQ(engine::ComponentCast<Listens>(static_cast<Component*>(&quiet)), nullptr);
+    EXPECT_EQ(engine::ComponentCast<Speaker>(static_cast<Component*>(nullptr)), nullptr);
+}
