@@ -19,6 +19,26 @@ namespace quillory::standard {
 void SleepWhileAway::Start() {
     awayX_ = gameObject().transform().position.x;
     awayY_ = gameObject().transform().position.y;
+    if (awayX_ * awayX_ + awayY_ * awayY_ <= 0.0f) return;
+    // It starts out of view, where nothing under it is seen before it moves: its layout sleeps
+    // from the first frame (the start would otherwise lay out every label of every closed
+    // screen, most of the first frame's work) and wakes when it starts to move in.
+    // (The canvas may take its scale only in the first frame: that scale is the one it starts
+    // with, not a change to lay out for.)
+    scale_ = kScaleToCome;
+    awayFrames_ = kSettleFrames + 1;
+    asleep_ = true;
+    SetLayoutAwake(false);
+}
+
+void SleepWhileAway::SetLayoutAwake(bool awake) {
+    // Only when it leaves or reaches its resting place: a walk over its tree then is cheap.
+    for (LayoutFit* fit : gameObject().GetComponentsInChildren<LayoutFit>(true))
+        fit->SetLateUpdating(awake);
+    // A scroll view at rest there only checks each frame that it is still out of sight.
+    for (engine::ScrollRect* scroll :
+         gameObject().GetComponentsInChildren<engine::ScrollRect>(true))
+        scroll->SetLateUpdating(awake);
 }
 
 void SleepWhileAway::LateUpdate() {
@@ -26,25 +46,19 @@ void SleepWhileAway::LateUpdate() {
     const float y = gameObject().transform().position.y;
     const float reach = awayX_ * awayX_ + awayY_ * awayY_;
     const bool away = reach > 0.0f && x * awayX_ + y * awayY_ >= reach;
-    // Out of view the layout still runs for a couple of frames (a start, a language chosen
-    // just before the sheet closed) and then rests until this moves again.
+    // Back out of view the layout still runs for a couple of frames (a language chosen just
+    // before the sheet closed) and then rests until this moves again.
     // A new screen scale (a window sized late or resized) lays it out again, too.
     const auto* rect = gameObject().GetComponent<engine::RectTransform>();
     const auto* canvas = rect ? rect->canvas() : nullptr;
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const bool rescaled = scale != scale_;
+    const bool rescaled = scale != scale_ && scale_ != kScaleToCome;
     scale_ = scale;
     awayFrames_ = away && !rescaled ? std::min(awayFrames_ + 1, kSettleFrames + 1) : 0;
     const bool sleep = awayFrames_ > kSettleFrames;
     if (sleep != asleep_) {
         asleep_ = sleep;
-        // Only when it leaves or reaches its resting place: a walk over its tree then is cheap.
-        for (LayoutFit* fit : gameObject().GetComponentsInChildren<LayoutFit>(true))
-            fit->SetLateUpdating(!sleep);
-        // A scroll view at rest there only checks each frame that it is still out of sight.
-        for (engine::ScrollRect* scroll :
-             gameObject().GetComponentsInChildren<engine::ScrollRect>(true))
-            scroll->SetLateUpdating(!sleep);
+        SetLayoutAwake(!sleep);
     }
     if (asleep_) RestUntilMoved();
 }

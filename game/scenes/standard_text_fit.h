@@ -22,7 +22,9 @@ protected:
 
 private:
     void RestUntilMoved();
+    void SetLayoutAwake(bool awake);
     static constexpr int kSettleFrames = 2;
+    static constexpr float kScaleToCome = -1.0f;
     float awayX_ = 0.0f, awayY_ = 0.0f;
     int awayFrames_ = 0;
     float scale_ = 0.0f;

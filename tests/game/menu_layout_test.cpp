@@ -77,6 +77,11 @@ protected:
             const auto pill = placed.find(&button->gameObject());
             const auto at = placed.find(&label);
             if (pill == placed.end() || at == placed.end()) continue;
+            // A closed sheet lays out only when it moves into view: pills out of view now are
+            // checked in the state that opens them.
+            const engine::Vec2 view = uic().canv->size();
+            const Rect& p = pill->second;
+            if (p.x >= view.x || p.x + p.w <= 0.0f || p.y >= view.y || p.y + p.h <= 0.0f) continue;
             const Rect& r = at->second;
             const auto block = text->Layout(scale, r.w);
             const float w = block->size.x / scale, h = block->size.y / scale;
@@ -112,7 +117,8 @@ TEST_P(MenuLayout, PillLabelsKeepClearOfTheRoundedEnds) {
     EXPECT_GT(CheckPills("main"), 0);
     uic().TriggerPanel(true);
     Wait(0.8f);
-    EXPECT_GT(CheckPills("menu"), 20);
+    // In view: the minigame's pill, the reset's (two lines) and the evolve button below.
+    EXPECT_GE(CheckPills("menu"), 4);
     // Each kind in turn waiting for its second press, its countdown at the size of its name.
     for (const char* kind : {"ButterflyButton", "FlowerButton", "KimonButton", "EggButton",
                              "CakeButton", "ResetButton"}) {

@@ -10,6 +10,7 @@
 #include "engine/ui/accessible.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/layout_fit.h"
 #include "game/language/localize.h"
 #include "game/language/translation.h"
 #include "game/testing/headless_start.h"
@@ -62,6 +63,11 @@ TEST(SceneTexts, EveryKeyExistsEverywhereAndEveryLabelFitsInEveryLanguage) {
                 session.Frames(2);
                 view.SetOutputSize({static_cast<float>(width), static_cast<float>(height)});
             }
+            session.Frames(2);
+            // A closed screen lays out only once it moves into view: every layout is woken
+            // here as opening its screen would wake it, and given the frames it takes.
+            for (auto* fit : session.app().FindObjectsOfType<quillory::LayoutFit>(true))
+                fit->SetLateUpdating(true);
             session.Frames(2);
 
             const auto labels = session.app().FindObjectsOfType<quillory::Localize>(true);

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/layout_fit.h"
 #include "game/mainscreen/ui_controller.h"
 #include "game/scenes/standard_text_fit.h"
 #include "game/testing/headless_start.h"
@@ -39,6 +40,12 @@ TEST_P(ScreenWidth, ClosedScreensStayBesideTheCanvasAndOpenOnesCoverIt) {
     const float width = CanvasWidth();
     for (const char* name : {"HelpScreen", "AchievementsScreen", "ShelfScreen", "SettingsScreen"})
         EXPECT_GE(Bounds(name).x, width) << name << " shows beside a canvas " << width << " wide";
+    // From the first frame on: a start lays out nothing of a screen no one has opened.
+    for (const char* name : {"HelpScreen", "AchievementsScreen", "SettingsScreen"}) {
+        const auto fits = app().Find(name)->GetComponentsInChildren<quillory::LayoutFit>(true);
+        EXPECT_FALSE(fits.empty()) << name;
+        for (const auto* fit : fits) EXPECT_FALSE(fit->lateUpdating()) << name;
+    }
 
     session->Frames(3);
     auto* scroll = app().Find("HelpScreen")->GetComponentInChildren<engine::ScrollRect>();
