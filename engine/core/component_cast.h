@@ -10,7 +10,7 @@ namespace engine {
 
 namespace detail {
 
-// Whether a component (not null) whose own class is `type` is a T. The answer depends on the class alone,
+// Whether a component (not null) is a T. The answer depends on the component's own class alone,
 // so it is worked out by one dynamic_cast per class and kept: a walk over a scene asks this of
 // thousands of components of a few dozen classes, and dynamic_cast walks the class's bases and
 // compares their names as strings every time (the start-up's lookups spent a fifth of its
